@@ -1,0 +1,7 @@
+#include "vyhost/gui/ArrayDataProvider.h"
+
+namespace gui_objects::dataprovider {
+
+ArrayDataProvider::~ArrayDataProvider() = default;
+
+}  // namespace gui_objects::dataprovider
