@@ -1,13 +1,15 @@
 #include "gui/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "vyhost/array/ClassDispatch.h"
 #include "vyhost/gui/Exceptions.h"
 
 namespace gui_objects {
 
 std::int32_t checkedInt32(double whole) {
-    const auto nearest = roundAndSaturate<std::int32_t>(whole);
+    const auto nearest = matrix::saturateCast<std::int32_t>(whole);
     if (nearest != whole) throw IntOverflowException();
     return nearest;
 }

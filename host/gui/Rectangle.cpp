@@ -1,5 +1,7 @@
 #include "vyhost/gui/Rectangle.h"
 
+#include <cmath>
+
 #include "gui/Numbers.h"
 
 namespace gui_objects {
