@@ -2,6 +2,7 @@
 
 #include "vyhost/objects/Repository.h"
 
+#include "java/ArrayRef.h"
 #include "objects/BuiltInTypes.h"
 
 using ovos::internal::makeInterned;
@@ -17,6 +18,7 @@ Registry::Registry() {
     types.add(any, anyType());
     types.add(asciiString, asciiStringType());
     conversions.add({any, asciiString}, makeArrayTextConversion());
+    javaConversions.add(any, std::make_unique<java::GenericConversion>());
     Namespace::ensure(*this, "norvix.ui.internal");
 }
 
