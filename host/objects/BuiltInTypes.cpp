@@ -72,17 +72,54 @@ private:
     static const char* textOf(OvoValue value) { return value.isNull() ? "" : value.as<char>(); }
 };
 
+class UnicodeStringType final : public PointerType {
+public:
+    const char* getDeclarationName() const override { return "std::u16string"; }
+    const char* getName() const override { return "unicodeString"; }
+    OvoValue getDefaultValue() const override { return &empty_; }
+
+    bool isEqual(OvoValue first, OvoValue second) const override {
+        return textOf(first) == textOf(second);
+    }
+    std::size_t getValueSizeInBytes(OvoValue) const override { return sizeof(std::u16string); }
+
+    OvoValue copy(OvoValue value) const override {
+        return value.isNull() ? nullptr : new std::u16string(textOf(value));
+    }
+    void destroy(OvoValue value) const override { delete value.as<std::u16string>(); }
+
+    static std::u16string_view textOf(OvoValue value) {
+        return value.isNull() ? std::u16string_view() : *value.as<std::u16string>();
+    }
+
+private:
+    const std::u16string empty_;
+};
+
+const qaArray_tag* requireText(OvoValue value) {
+    const auto* array = value.as<qaArray_tag>();
+    if (!Quorvane::String::isNonMissingScalarText(array) &&
+        !(array && qaIsChar(array) && qaIsEmpty(array))) {
+        matrix::detail::raiseError("NORVIX:class:RequireString");
+    }
+    return array;
+}
+
 class ArrayTextConversion final : public ovos::OvoTypeConversion {
 public:
     OvoValue to(OvoValue text) const override { return qaCreateString(text.as<char>()); }
+    OvoValue from(OvoValue array) const override {
+        return utStrdup(matrix::get_string(requireText(array)).c_str());
+    }
+};
 
-    OvoValue from(OvoValue other) const override {
-        const auto* array = other.as<qaArray_tag>();
-        if (!Quorvane::String::isNonMissingScalarText(array) &&
-            !(array && qaIsChar(array) && qaIsEmpty(array))) {
-            matrix::detail::raiseError("NORVIX:class:RequireString");
-        }
-        return utStrdup(matrix::get_string(array).c_str());
+class ArrayUnicodeConversion final : public ovos::OvoTypeConversion {
+public:
+    OvoValue to(OvoValue text) const override {
+        return matrix::create(UnicodeStringType::textOf(text)).release();
+    }
+    OvoValue from(OvoValue array) const override {
+        return new std::u16string(matrix::get_ustring(requireText(array)));
     }
 };
 
@@ -98,8 +135,17 @@ ovos::OvoDataType* asciiStringType() {
     return type;
 }
 
+ovos::OvoDataType* unicodeStringType() {
+    static auto* const type = new UnicodeStringType;
+    return type;
+}
+
 std::unique_ptr<ovos::OvoTypeConversion> makeArrayTextConversion() {
     return std::make_unique<ArrayTextConversion>();
+}
+
+std::unique_ptr<ovos::OvoTypeConversion> makeArrayUnicodeConversion() {
+    return std::make_unique<ArrayUnicodeConversion>();
 }
 
 }  // namespace vyhost

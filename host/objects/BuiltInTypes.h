@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "vyhost/objects/ClassInfo.h"
 #include "vyhost/objects/Conversion.h"
 #include "vyhost/objects/DataType.h"
 
@@ -11,9 +12,16 @@ namespace vyhost {
 ovos::OvoDataType* anyType();
 /// "asciiString": a value is a C string that is freed with `utFree`. One object serves all engines.
 ovos::OvoDataType* asciiStringType();
+/// "unicodeString": a value is a `std::u16string` made with `new`. One object serves all engines.
+ovos::OvoDataType* unicodeStringType();
 
 /// `from` gives the text of a char row, an empty char array or a string scalar and refuses every
 /// other array; `to` gives a char array.
 std::unique_ptr<ovos::OvoTypeConversion> makeArrayTextConversion();
+/// The same for "unicodeString".
+std::unique_ptr<ovos::OvoTypeConversion> makeArrayUnicodeConversion();
+
+/// Describes the class "categorical".
+std::unique_ptr<ovos::OvoClassInfo> makeCategoricalClassInfo();
 
 }  // namespace vyhost

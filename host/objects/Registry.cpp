@@ -14,11 +14,16 @@ namespace vyhost {
 Registry::Registry() {
     const ovos::OvoId any = makeInterned("any");
     const ovos::OvoId asciiString = makeInterned("asciiString");
+    const ovos::OvoId unicodeString = makeInterned("unicodeString");
+    const ovos::OvoId categorical = makeInterned("categorical");
 
     types.add(any, anyType());
     types.add(asciiString, asciiStringType());
+    types.add(unicodeString, unicodeStringType());
     conversions.add({any, asciiString}, makeArrayTextConversion());
     javaConversions.add(any, std::make_unique<java::GenericConversion>());
+    conversions.add({any, unicodeString}, makeArrayUnicodeConversion());
+    classes.add(categorical, RegisteredClass::define(categorical, makeCategoricalClassInfo()));
     Namespace::ensure(*this, "norvix.ui.internal");
 }
 

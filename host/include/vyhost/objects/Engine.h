@@ -9,7 +9,8 @@ namespace vyhost {
 struct EngineState;
 
 /// One instance of the host, with its own type repository, namespaces and storage. It starts with
-/// the types "any" and "asciiString", the conversion between them and "norvix.ui.internal".
+/// the types "any", "asciiString" and "unicodeString", the conversions from the first to the other
+/// two, the class "categorical" and the namespace "norvix.ui.internal".
 ///
 /// An engine is current on the thread that made it until it is destroyed, on that same thread and
 /// after every `Join` of it has ended. Of several on one thread the latest is current.
