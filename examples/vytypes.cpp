@@ -1,0 +1,92 @@
+// Loads vydatatypes as the host does, and works with its types through the type repository.
+//   vytypes            lists the types, with their defaults and possible values
+//   vytypes TYPE TEXT  sets one value from text, and reads it back as text and as a host array
+
+#include <iomanip>
+#include <iostream>
+#include <string>
+
+#include <boost/core/demangle.hpp>
+
+#include "vyhost/array/Describe.h"
+#include "vyhost/foundation/Exception.h"
+#include "vyhost/foundation/Memory.h"
+#include "vyhost/objects/Engine.h"
+#include "vyhost/objects/Package.h"
+#include "vyhost/objects/Repository.h"
+#include "vyhost/services/Module.h"
+
+namespace {
+
+namespace except = foundation::core::except;
+using ovos::OvoDataType;
+using ovos::OvoValue;
+using ovos::internal::makeInterned;
+
+const std::string package = "norvix.graphics.datatype";
+
+const ovos::OvoTypeConversion& conversion(const char* other, const OvoDataType& type) {
+    return *ovos::OvoTypeRepository::getConversion(makeInterned(other),
+                                                   makeInterned(package + '.' + type.getName()));
+}
+
+std::string asArray(const OvoDataType& type, OvoValue value) {
+    const matrix::ArrayPtr array(conversion("any", type).to(value).as<qaArray_tag>());
+    return matrix::describe(array.get());
+}
+
+/// Not every value has a text form; some types say so with an error.
+std::string asText(const OvoDataType& type, OvoValue value, const std::string& otherwise) try {
+    const vyhost::UtPtr<char> text(conversion("asciiString", type).to(value).as<char>());
+    return text && *text ? text.get() : otherwise;
+} catch (const except::IUserException&) {
+    return otherwise;
+}
+
+void listTypes() {
+    const auto show = [](const OvoDataType& type, OvoValue value) {
+        return asText(type, value, asArray(type, value));
+    };
+    for (const OvoDataType* type : ovos::omGetNamespace(package.c_str())->getTypes()) {
+        std::cout << std::left << std::setw(27) << type->getName()
+                  << "default: " << show(*type, type->getDefaultValue());
+        const char* separator = "  possible: ";
+        for (auto values = type->getPossibleValues(); values.hasMoreElements(); separator = " | ") {
+            std::cout << separator << show(*type, values.nextElement());
+        }
+        std::cout << '\n';
+    }
+}
+
+void setValue(const std::string& name, const char* text) {
+    const std::string qualified = name.starts_with(package) ? name : package + '.' + name;
+    const OvoDataType* type = ovos::OvoTypeRepository::getType(makeInterned(qualified));
+    if (!type) {
+        resource_core::BaseMsgID unknown("NORVIX:vy:UnknownDataType");
+        unknown.addArgument(name);
+        throw except::Exception<resource_core::BaseMsgID>(unknown);
+    }
+    const ovos::OwnedValue value(type, conversion("asciiString", *type).from(text));
+    const std::string array = asArray(*type, value.get());
+    std::cout << "text:  " << asText(*type, value.get(), "(none)") << "\narray: " << array << '\n';
+}
+
+int fail(const std::string& identifier, const std::string& message) {
+    std::cerr << identifier << ": " << message << '\n';
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    if (argc != 1 && argc != 3) return fail("usage", "vytypes [TYPE TEXT]");
+
+    vyhost::Engine engine;
+    const vyhost::Module library(VY_LIBRARY_PATH);
+    argc == 1 ? listTypes() : setValue(argv[1], argv[2]);
+    return 0;
+} catch (const except::IUserException& error) {
+    return fail(error.GetID(), error.GetMessageTxt());
+} catch (const std::exception& error) {
+    return fail(boost::core::demangle(typeid(error).name()), error.what());
+}

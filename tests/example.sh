@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs the example program, whose path is the argument, as a user would.
+set -u
+program=$1
+failures=0
+
+# expect STATUS PATTERN ARGUMENT...: a success must print to standard output, a failure to standard error.
+expect() {
+    local status=$1 pattern=$2 output
+    shift 2
+    if ((status == 0)); then output=$("$program" "$@" 2>/dev/null); else output=$("$program" "$@" 2>&1 >/dev/null); fi
+    if [[ $? != "$status" || $output != $pattern ]]; then
+        echo "vytypes $*: expected status $status and '$pattern', got: $output"
+        ((++failures))
+    fi
+}
+
+expect 0 $'*\nLineStyle *default: -  possible: - | -- | : | -. | none\n*'
+expect 0 $'text:  --\narray: char 1x2 \'--\'' LineStyle --
+expect 0 $'text:  2.5\narray: double 1x1 \\[2.5\\]' norvix.graphics.datatype.ZLocation 2.5
+expect 1 "NORVIX:datatypes:InvalidEnumValue: 'wavy' is not a valid value*" LineStyle wavy
+expect 1 "NORVIX:vy:UnknownDataType: *'Nothing'*" Nothing 1
+
+exit $((failures > 0))
