@@ -42,6 +42,16 @@ jvmtiEnv* machineTools() {
     return tools;
 }
 
+/// Marks the calling thread: the machine's own threads make local references at any time.
+constexpr jlong countedThread = 1;
+
+void tagThisThread(jlong tag) {
+    jthread thread = nullptr;
+    machineTools()->GetCurrentThread(&thread);
+    machineTools()->SetTag(thread, tag);
+    jvm()->DeleteLocalRef(thread);
+}
+
 int rootCount(jvmtiHeapReferenceKind kind) {
     struct Tally {
         jvmtiHeapReferenceKind kind;
@@ -49,14 +59,18 @@ int rootCount(jvmtiHeapReferenceKind kind) {
     } tally{kind};
     jvmtiHeapCallbacks callbacks{};
     callbacks.heap_reference_callback = [](jvmtiHeapReferenceKind found,
-                                           const jvmtiHeapReferenceInfo*, jlong, jlong, jlong,
+                                           const jvmtiHeapReferenceInfo* info, jlong, jlong, jlong,
                                            jlong*, jlong*, jint, void* data) -> jint {
         auto* counted = static_cast<Tally*>(data);
-        counted->count += found == counted->kind;
+        const bool elsewhere =
+            found == JVMTI_HEAP_REFERENCE_JNI_LOCAL && info->jni_local.thread_tag != countedThread;
+        counted->count += found == counted->kind && !elsewhere;
         return 0;  // Stop at the roots.
     };
+    tagThisThread(countedThread);
     EXPECT_EQ(machineTools()->FollowReferences(0, nullptr, nullptr, &callbacks, &tally),
               JVMTI_ERROR_NONE);
+    tagThisThread(0);
     return tally.count;
 }
 

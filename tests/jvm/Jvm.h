@@ -12,7 +12,7 @@ namespace vytest {
 /// The calling thread's environment in the program's virtual machine, which the first call starts.
 JNIEnv* jvm();
 
-/// How many references native code holds to live objects, over all threads.
+/// How many references native code holds to live objects; of local ones, on the calling thread.
 int localReferenceCount();
 int globalReferenceCount();
 
