@@ -1,0 +1,109 @@
+#include "array/MinMaxScanner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <type_traits>
+
+#include "vyhost/array/ClassDispatch.h"
+
+#include "array/Lanes.h"
+
+namespace graphics::datatype {
+namespace {
+
+/// Vectors worked on side by side, so that none waits for the result of the one before.
+constexpr std::size_t chains = 4;
+template <class T>
+constexpr std::size_t stepLength = chains* laneCount<T>;
+template <class T>
+constexpr std::size_t longestBlock = 64 * stepLength<T>;
+
+void take(MinMaxScanner& scanner, double value) {
+    if (std::isfinite(value)) {
+        scanner.scanMin = std::min(scanner.scanMin, value);
+        scanner.scanMax = std::max(scanner.scanMax, value);
+    } else {
+        scanner.allFinite = false;
+    }
+}
+
+template <class T>
+void readEach(MinMaxScanner& scanner, const T* elements, std::size_t count,
+              std::size_t stride = 1) {
+    MinMaxScanner local = scanner;  // Unlike the caller's, it can stay in registers.
+    for (std::size_t i = 0; i < count && !local.hasStopped(); ++i) {
+        take(local, static_cast<double>(elements[i * stride]));
+    }
+    scanner = local;
+}
+
+/// Reads a whole number of steps without a branch, in the hope that all is finite. Meanwhile as
+/// many elements from `ahead` on are brought in from memory.
+template <class T>
+void readBlock(MinMaxScanner& scanner, const T* block, std::size_t length, const T* ahead) {
+    Lanes<T> lows[chains], highs[chains], sums[chains]{};
+    for (std::size_t c = 0; c < chains; ++c) lows[c] = highs[c] = loadLanes(block);
+    for (std::size_t i = 0; i < length; i += stepLength<T>) {
+        __builtin_prefetch(ahead + i);
+        for (std::size_t c = 0; c < chains; ++c) {
+            const Lanes<T> values = loadLanes(block + i + c * laneCount<T>);
+            lows[c] = lows[c] < values ? lows[c] : values;
+            highs[c] = highs[c] > values ? highs[c] : values;
+            sums[c] += values;
+        }
+    }
+
+    T low = *block, high = *block, sum = 0;
+    for (std::size_t c = 0; c < chains; ++c) {
+        for (std::size_t lane = 0; lane < laneCount<T>; ++lane) {
+            low = std::min(low, T{lows[c][lane]});
+            high = std::max(high, T{highs[c][lane]});
+            sum += sums[c][lane];
+        }
+    }
+    // A finite sum proves every element finite; one that merely overflowed costs only time.
+    if (!std::isfinite(sum)) return readEach(scanner, block, length);
+
+    // The lanes have lost the order of the elements, which decides the sign of a zero.
+    const auto firstMet = [&](T value) {
+        return value == 0 ? *std::find(block, block + length, value) : value;
+    };
+    if (low < scanner.scanMin) scanner.scanMin = firstMet(low);
+    if (high > scanner.scanMax) scanner.scanMax = firstMet(high);
+}
+
+template <class T>
+void readReal(MinMaxScanner& scanner, const T* elements, std::size_t count) {
+    if constexpr (std::is_floating_point_v<T>) {
+        while (count >= stepLength<T> && !scanner.hasStopped()) {
+            const std::size_t length = std::min(longestBlock<T>, count - count % stepLength<T>);
+            count -= length;
+            readBlock(scanner, elements, length, elements + std::min(length, count));
+            elements += length;
+        }
+        readEach(scanner, elements, count);
+    } else {
+        // Rounding to double keeps the order, so only the two extremes need it.
+        T low = *elements, high = *elements;
+        for (std::size_t i = 1; i < count; ++i) {
+            low = std::min(low, elements[i]);
+            high = std::max(high, elements[i]);
+        }
+        take(scanner, static_cast<double>(low));
+        take(scanner, static_cast<double>(high));
+    }
+}
+
+}  // namespace
+
+void MinMaxScanner::read(const qaArray_tag* array) {
+    matrix::visitNumericOrLogicalClass(qaGetClassID(array), [&]<class T>(std::type_identity<T>) {
+        const auto* elements = static_cast<const T*>(qaGetData(array));
+        const std::size_t count = qaGetNumberOfElements(array);
+        if (qaIsComplex(array)) return readEach(*this, elements, count, 2);
+        readReal(*this, elements, count);
+    });
+}
+
+}  // namespace graphics::datatype
