@@ -1,6 +1,10 @@
 #include "vydatatypes/core/EnumerationType.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <memory>
+#include <span>
 
 #include "vydatatypes/core/PlainText.h"
 
@@ -20,6 +24,7 @@ enum class Match { None, Prefix, Whole };
 
 /// How a name, as the user wrote it, matches a keyword in lower case.
 Match match(const char* name, const char* keyword) {
+    if (std::strcmp(name, keyword) == 0) return Match::Whole;  // The usual case, and far quicker.
     for (; *name; ++name) {
         if (toAsciiLower(*name) == *keyword) {
             ++keyword;
@@ -111,6 +116,10 @@ private:
             release(value);
             throw;
         }
+        if (const auto initial = static_cast<unsigned char>(rows_.back().lowerCase[0])) {
+            auto& first = firstRowWithInitial_[initial];
+            if (!first) first = static_cast<std::uint8_t>(std::min<std::size_t>(rows_.size(), 255));
+        }
     }
 
     /// Allocates nothing, and passes over most rows on their first letter.
@@ -121,7 +130,8 @@ private:
 
         const Row* begun = nullptr;
         bool ambiguous = false;
-        for (const Row& row : rows_) {
+        const std::size_t first = firstRowWithInitial_[static_cast<unsigned char>(initial)];
+        for (const Row& row : std::span(rows_).subspan(first ? first - 1 : 0)) {
             if (initial && row.lowerCase[0] != initial) continue;
             const Match found = match(name, row.lowerCase.c_str());
             if (found == Match::Whole) return &row;
@@ -132,6 +142,9 @@ private:
 
     std::vector<Row> rows_;
     std::vector<std::string> names_;
+    /// Counted from 1, and 0 for none. It only says where a search may start, so 255 serves for
+    /// more.
+    std::array<std::uint8_t, 256> firstRowWithInitial_{};
 };
 
 class VYObjectEnumerationType final : public VYIntEnumerationType {
