@@ -26,9 +26,8 @@ constexpr ElementRule faceIndices = elementRule([]<class T>(std::span<const T> v
     if constexpr (std::is_integral_v<T>) {
         if (allOf(values, [](T x) { return x >= 1; })) return accepted;
     } else {
-        const T* culprit = firstFailing(values, [](T x) { return !(x < 1) & isWholeOrNaN(x); });
-        if (!culprit) return accepted;
-        if (!allOf(values.subspan(culprit - values.data()), [](T x) { return isWholeOrNaN(x); })) {
+        if (allOf(values, [](T x) { return !(x < 1) & isWholeOrNaN(x); })) return accepted;
+        if (!allOf(values, [](T x) { return isWholeOrNaN(x); })) {
             return refusal<shape_keys::PatchFacesType>;
         }
     }

@@ -14,15 +14,11 @@ namespace shared = NORVIX::vy::shaped_arrays;
 template <class T>
 Refusal checkFiniteRealParts(const qaArray_tag* array) {
     const auto finite = [](T x) { return std::abs(x) <= std::numeric_limits<T>::max(); };
-    const T* culprit = nullptr;
-    if (qaIsComplex(array)) {
-        const ArrayElementRange<T> parts = realPartRange<T>(array);
-        const auto found = std::find_if_not(parts.begin(), parts.end(), finite);
-        if (found != parts.end()) culprit = &*found;
-    } else {
-        culprit = firstFailing(storedValues<T>(array), finite);
-    }
-    if (!culprit) return accepted;
+    if (!qaIsComplex(array) && allOf(storedValues<T>(array), finite)) return accepted;
+
+    const ArrayElementRange<T> parts = realPartRange<T>(array);
+    const auto culprit = std::find_if_not(parts.begin(), parts.end(), finite);
+    if (culprit == parts.end()) return accepted;
     return std::isnan(*culprit) ? refusal<shared::NaN> : refusal<shared::Inf>;
 }
 

@@ -5,6 +5,7 @@
 
 #include "vyhost/array/ClassDispatch.h"
 
+#include "array/Parallel.h"
 #include "array/ShapedRules.h"
 
 namespace graphics::datatype {
@@ -44,25 +45,30 @@ constexpr ElementRule require(Holds) {
         [](auto values) { return Holds()(values) ? accepted : refusal<Key>; });
 }
 
-/// The first element that is not `good`, or null. Blocks are tested without a branch so that the
-/// compiler can vectorise them; `good` should join its conditions with & and |, not && and ||.
+/// `allOf` on the calling thread. Blocks are tested without a branch so that the compiler can
+/// vectorise them.
 template <class T, class Good>
-const T* firstFailing(std::span<const T> values, Good good) {
+bool allOfSerially(std::span<const T> values, Good good) {
     constexpr std::size_t block = 256;
-    std::size_t start = 0;
-    for (; start + block <= values.size(); start += block) {
+    for (; values.size() >= block; values = values.subspan(block)) {
         // Of the element's own type, which keeps the comparisons' results in their registers.
         T failed = 0;
-        for (std::size_t i = 0; i < block; ++i) failed = good(values[start + i]) ? failed : T(1);
-        if (failed != 0) break;
+        for (std::size_t i = 0; i < block; ++i) failed = good(values[i]) ? failed : T(1);
+        if (failed != 0) return false;
     }
-    const auto found = std::find_if_not(values.begin() + start, values.end(), good);
-    return found == values.end() ? nullptr : &*found;
+    return std::all_of(values.begin(), values.end(), good);
 }
 
+/// Whether every element is `good`, which should join its conditions with & and |, not && and ||.
+/// Megabytes are more than one core can fetch at the speed of the test, and are shared out.
 template <class T, class Good>
 bool allOf(std::span<const T> values, Good good) {
-    return !firstFailing(values, good);
+    constexpr std::size_t parallelBytes = 4 << 20, pieceBytes = 64 << 10;
+    if (values.size_bytes() < parallelBytes) return allOfSerially(values, good);
+    return allPiecesPass(values.size(), pieceBytes / sizeof(T),
+                         [&](std::size_t start, std::size_t length) {
+                             return allOfSerially(values.subspan(start, length), good);
+                         });
 }
 
 /// Refuses the first real part that is not finite, with NaN or Inf. Takes an array of any class.

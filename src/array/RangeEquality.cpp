@@ -1,5 +1,3 @@
-// The only file that uses oneTBB.
-
 #include "array/RangeEquality.h"
 
 #include <algorithm>
@@ -7,12 +5,8 @@
 #include <cstring>
 #include <type_traits>
 
-#include <oneapi/tbb/blocked_range.h>
-#include <oneapi/tbb/parallel_for.h>
-#include <oneapi/tbb/partitioner.h>
-#include <oneapi/tbb/task_group.h>
-
 #include "array/Lanes.h"
+#include "array/Parallel.h"
 
 namespace tqr_util {
 namespace {
@@ -20,13 +14,6 @@ namespace {
 using graphics::datatype::laneCount;
 using graphics::datatype::Lanes;
 using graphics::datatype::loadLanes;
-
-// The thread sanitizer cannot see oneTBB's synchronisation and would take every task for a race.
-#ifdef VY_THREAD_SANITIZER
-constexpr bool tasksAllowed = false;
-#else
-constexpr bool tasksAllowed = true;
-#endif
 
 constexpr std::size_t defaultGrainBytes = 16'384;
 
@@ -65,19 +52,13 @@ bool query_binary(const T* first1, const T* last1, const T* first2, Test test, s
                   std::int64_t threshold) {
     if (grain == 0) grain = defaultGrainBytes / sizeof(T);
     if (threshold == 0) threshold = static_cast<std::int64_t>(grain);
-    if (last1 - first1 < threshold || !tasksAllowed) return !test(first1, first2, last1 - first1);
+    if (last1 - first1 < threshold) return !test(first1, first2, last1 - first1);
     if (!test(first1, first2, 1)) return true;
 
-    // Cancellation is the answer, so that of an enclosing group must not reach this one.
-    tbb::task_group_context context(tbb::task_group_context::isolated);
-    const auto testPiece = [&](const tbb::blocked_range<const T*>& piece) {
-        if (!test(piece.begin(), first2 + (piece.begin() - first1), piece.size())) {
-            context.cancel_group_execution();
-        }
-    };
-    tbb::parallel_for(tbb::blocked_range<const T*>(first1, last1, grain), testPiece,
-                      tbb::auto_partitioner(), context);
-    return context.is_group_execution_cancelled();
+    return !graphics::datatype::allPiecesPass(
+        last1 - first1, grain, [&](std::size_t start, std::size_t length) {
+            return test(first1 + start, first2 + start, length);
+        });
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ TEST(PositiveVectors, AreScannedWhateverTheirShapeAndHeldAsRows) {
 
 TEST(PositiveVectors, OneBadElementIsFoundAnywhereInALongVector) {
     const Type type("PositiveVectorData");
-    for (const std::size_t place : {0, 255, 256, 511, 512, 599}) {
-        std::vector<double> values(600, 1);
+    for (const std::size_t place : {0, 255, 256, 511, 512, 599, 400'000, 599'999}) {
+        std::vector<double> values(place < 600 ? 600 : 600'000, 1);
         values[place] = 0;
         EXPECT_EQ(errorOf([&] { type.fromArray(row(values)); }).id,
                   "NORVIX:vy:shaped_arrays:PositiveVectorDataPredicate")
