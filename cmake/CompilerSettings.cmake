@@ -18,6 +18,8 @@ endif()
 # Fused multiply-add would change the last bit of the unit conversions from one machine to another.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers -Werror
                     -ffp-contract=off)
+# The element scans join conditions with & and | on purpose, to have no branches.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-bitwise-instead-of-logical>)
 
 if(VY_SANITIZERS)
   add_compile_options(-fsanitize=${VY_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -29,7 +29,7 @@ void NVInitialize_vydatatypes() { vydatatypes::initializeVydatatypesLib(); }
 
 void NVTerminate_vydatatypes() {}
 
-extern "C" JNIEXPORT void JNICALL
+extern "C" VYDATATYPES_API void JNICALL
 Java_com_quorvane_test_vy_types_Utils_initializeVydatatypesLib(JNIEnv* env, jobject) noexcept {
     // The file and the lines are part of the messages as callers know them.
     const auto report = [env](const char* message, int line) {

@@ -44,7 +44,7 @@ private:
 }  // namespace graphics::datatype
 
 #define VY_TESTER_EXPORT(Result, Name, method) \
-    extern "C" JNIEXPORT Result JNICALL        \
+    extern "C" VYDATATYPES_API Result JNICALL  \
         Java_com_quorvane_test_vy_types_##Name##NativeTester_##method
 
 /// The four native methods of the Java class `<Name>NativeTester`. `dataType` and `start` are

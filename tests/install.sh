@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs the build whose folder is the argument, moves the installation, and builds and runs
+# examples/client against it, with every installed header.
+set -euo pipefail
+work=$1/install-test
+rm -rf "$work"
+
+cmake --install "$1" --prefix "$work/elsewhere" >/dev/null
+mv "$work/elsewhere" "$work/prefix"
+(cd "$work/prefix/include" && find . -name '*.h' -printf '#include "%P"\n') >"$work/everything.h"
+cmake -S "$(dirname "$0")/../examples/client" -B "$work/build" -G Ninja \
+    -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_CXX_FLAGS="-include $work/everything.h"
+cmake --build "$work/build"
+diff <("$work/build/client") - <<EXPECTED
+dashed: 1
+NORVIX:vy:shaped_arrays:PatchFacesRange
+EXPECTED
