@@ -1,5 +1,6 @@
 #include "geometry/FixedSize.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "vydatatypes/core/ElementView.h"
@@ -66,6 +67,14 @@ std::int32_t truncateToInt32(double value, Thrower outOfRange) {
     // Both bounds are exact doubles; NaN fails both tests.
     if (!(whole >= -2147483648.0 && whole <= 2147483647.0)) outOfRange();
     return static_cast<std::int32_t>(whole);
+}
+
+bool equalWithinRoundoff(std::span<const double> first, std::span<const double> second) {
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const double scale = std::max(1.0, std::max(std::abs(first[i]), std::abs(second[i])));
+        if (!(std::abs(first[i] - second[i]) / scale < 1e-12)) return false;
+    }
+    return true;
 }
 
 qaArray_tag* doubleArrayOf(std::span<const double> numbers, std::size_t rows) {

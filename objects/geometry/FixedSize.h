@@ -56,6 +56,10 @@ void readFixedArray(const qaArray_tag* array, const FixedArrayForm& form,
 /// hold.
 std::int32_t truncateToInt32(double value, Thrower outOfRange);
 
+/// Whether each pair of numbers differs by less than 1e-12, relative to the larger magnitude above
+/// 1. NaN differs from everything.
+bool equalWithinRoundoff(std::span<const double> first, std::span<const double> second);
+
 /// A new real double array of these dimensions, in storage order.
 qaArray_tag* doubleArrayOf(std::span<const double> numbers, std::size_t rows = 1);
 
