@@ -41,21 +41,15 @@ std::array<double, 6> elementsOf(const BoundingVolume& box) {
 }  // namespace
 
 ovos::OvoValue BoundingVolumeMC::to(ovos::OvoValue value) const {
-    if (value.isNull()) return qaCreateDoubleMatrix(0, 0, qaREAL);
-    return doubleArrayOf(elementsOf(*value.as<const BoundingVolume>()), 2);
+    return writeArrayValue<BoundingVolume>(value, elementsOf, 2);
 }
 
 /// A minimum above its maximum raises InvalidWidth; NaN passes.
 ovos::OvoValue BoundingVolumeMC::from(ovos::OvoValue array) const {
-    if (array.isNull()) return nullptr;
-    std::array<double, 6> e;
-    readFixedArray(array.as<const qaArray_tag>(), arrayForm, e);
-    if (e[0] > e[1] || e[2] > e[3] || e[4] > e[5]) throwError<keys::InvalidWidth>();
-    try {
+    return readArrayValue<6>(array, arrayForm, [](std::span<const double, 6> e) {
+        if (e[0] > e[1] || e[2] > e[3] || e[4] > e[5]) throwError<keys::InvalidWidth>();
         return new BoundingVolume(Point3d(e[0], e[2], e[4]), Point3d(e[1], e[3], e[5]));
-    } catch (const gui_objects::InvalidWidthException&) {
-        throwError<keys::InvalidWidth>();
-    }
+    });
 }
 
 ovos::OvoValue BoundingVolumeSC::to(ovos::OvoValue value) const {

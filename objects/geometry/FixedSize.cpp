@@ -6,6 +6,7 @@
 #include "vydatatypes/core/ElementView.h"
 #include "vydatatypes/core/PlainText.h"
 #include "vyhost/array/ClassDispatch.h"
+#include "vyhost/gui/NumericParsers.h"
 
 namespace graphics::datatype {
 namespace {
@@ -90,6 +91,20 @@ std::string bracketedText(std::span<const double> numbers) {
 
 std::string bracketedText(std::span<const std::int32_t> numbers) {
     return bracketed(numbers.size(), [&](std::size_t i) { return std::to_string(numbers[i]); });
+}
+
+std::optional<std::array<double, 4>> readFourNumbers(const char* text) {
+    try {
+        return parseFourNumbers(text);
+    } catch (const gui_objects::convert_from_string_utils::ParseException&) {
+        return std::nullopt;
+    }
+}
+
+std::array<double, 4> parseFourNumbers(const char* text) {
+    const gui_objects::Point4d read =
+        gui_objects::convert_from_string_utils::parse_1x4_double(text);
+    return {read.getX(), read.getY(), read.getZ(), read.getW()};
 }
 
 }  // namespace graphics::datatype

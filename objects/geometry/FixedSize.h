@@ -1,14 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "vydatatypes/core/MessageKey.h"
 #include "vyhost/array/Array.h"
 #include "vyhost/foundation/Memory.h"
+#include "vyhost/objects/Value.h"
 
 // The pieces that the fixed-size geometry values share: one reader of host arrays, and the array
 // and text forms of a few numbers.
@@ -66,5 +69,36 @@ qaArray_tag* doubleArrayOf(std::span<const double> numbers, std::size_t rows = 1
 /// "[1 0.5 -2]", each number as "%g" writes it, or as a whole number.
 std::string bracketedText(std::span<const double> numbers);
 std::string bracketedText(std::span<const std::int32_t> numbers);
+
+/// The four numbers of the text, or nothing when it cannot be read.
+std::optional<std::array<double, 4>> readFourNumbers(const char* text);
+/// The same, where the parser's `ParseException` is the answer to unreadable text.
+std::array<double, 4> parseFourNumbers(const char* text);
+
+// The conversions of the types. `numbers` gives a value's numbers, and `make` a new value of the
+// numbers read.
+
+/// Null for null.
+template <std::size_t count, class Make>
+ovos::OvoValue readArrayValue(ovos::OvoValue array, const FixedArrayForm& form, Make make) {
+    if (array.isNull()) return nullptr;
+    std::array<double, count> elements;
+    readFixedArray(array.as<const qaArray_tag>(), form, elements);
+    return make(elements);
+}
+
+/// A new array of `rows` rows; 0-by-0 for null.
+template <class Value, class Numbers>
+qaArray_tag* writeArrayValue(ovos::OvoValue value, Numbers numbers, std::size_t rows = 1) {
+    if (value.isNull()) return qaCreateDoubleMatrix(0, 0, qaREAL);
+    return doubleArrayOf(numbers(*value.as<const Value>()), rows);
+}
+
+/// New text, `ofNull` for null.
+template <class Value, class Numbers>
+char* writeTextValue(ovos::OvoValue value, Numbers numbers, const char* ofNull = "") {
+    if (value.isNull()) return utStrdup(ofNull);
+    return utStrdup(bracketedText(numbers(*value.as<const Value>())).c_str());
+}
 
 }  // namespace graphics::datatype

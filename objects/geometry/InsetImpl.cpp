@@ -48,31 +48,21 @@ bool equalWithinRoundoffError(const Inset2d& first, const Inset2d& second) {
 }
 
 ovos::OvoValue InsetMC::to(ovos::OvoValue value) const {
-    if (value.isNull()) return qaCreateDoubleMatrix(0, 0, qaREAL);
-    return doubleArrayOf(components(*value.as<const Inset2d>()));
+    return writeArrayValue<Inset2d>(value, components);
 }
 
 ovos::OvoValue InsetMC::from(ovos::OvoValue array) const {
-    if (array.isNull()) return nullptr;
-    std::array<double, 4> elements;
-    readFixedArray(array.as<const qaArray_tag>(), arrayForm, elements);
-    return createInset(elements);
+    return readArrayValue<4>(array, arrayForm, createInset);
 }
 
 ovos::OvoValue InsetSC::to(ovos::OvoValue value) const {
-    if (value.isNull()) return utStrdup("");
-    return utStrdup(bracketedText(components(*value.as<const Inset2d>())).c_str());
+    return writeTextValue<Inset2d>(value, components);
 }
 
 /// Text that cannot be read gives the default inset.
 ovos::OvoValue InsetSC::from(ovos::OvoValue text) const {
-    gui_objects::Point4d read;
-    try {
-        read = gui_objects::convert_from_string_utils::parse_1x4_double(text.as<const char>());
-    } catch (const gui_objects::convert_from_string_utils::ParseException&) {
-        return new Inset2d;
-    }
-    return createInset(std::array{read.getX(), read.getY(), read.getZ(), read.getW()});
+    const auto read = readFourNumbers(text.as<const char>());
+    return read ? createInset(*read) : new Inset2d;
 }
 
 VY_DEFINE_DATA_TYPE(Inset, new Inset2d, .sizeInBits = 256, .valueSizeInBytes = 32);

@@ -59,22 +59,24 @@ private:
 }  // namespace
 
 ovos::OvoValue Point2MC::to(ovos::OvoValue value) const {
-    if (value.isNull()) return qaCreateDoubleMatrix(0, 0, qaREAL);
-    const Point2i& point = *value.as<const Point2i>();
-    return doubleArrayOf(std::array<double, 2>{double(point.getX()), double(point.getY())});
+    return writeArrayValue<Point2i>(value, [](const Point2i& point) {
+        return std::array<double, 2>{double(point.getX()), double(point.getY())};
+    });
 }
 
 ovos::OvoValue Point2MC::from(ovos::OvoValue array) const {
-    if (array.isNull()) return nullptr;
-    std::array<double, 2> elements;
-    readFixedArray(array.as<const qaArray_tag>(), arrayForm, elements);
-    return new Point2i(coordinate(elements[0]), coordinate(elements[1]));
+    return readArrayValue<2>(array, arrayForm, [](std::span<const double> elements) {
+        return new Point2i(coordinate(elements[0]), coordinate(elements[1]));
+    });
 }
 
 ovos::OvoValue Point2SC::to(ovos::OvoValue value) const {
-    if (value.isNull()) return utStrdup("[0 0]");
-    const Point2i& point = *value.as<const Point2i>();
-    return utStrdup(bracketedText(std::array{point.getX(), point.getY()}).c_str());
+    return writeTextValue<Point2i>(
+        value,
+        [](const Point2i& point) {
+            return std::array{point.getX(), point.getY()};
+        },
+        "[0 0]");
 }
 
 /// Text whose coordinates overflow gives the origin.

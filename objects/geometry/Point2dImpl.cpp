@@ -6,7 +6,6 @@
 #include "frame/TypeDefinition.h"
 #include "geometry/ComponentsJava.h"
 #include "geometry/FixedSize.h"
-#include "java/JavaInput.h"
 #include "java/ValueTester.h"
 
 VY_MESSAGE_KEY(NORVIX::datatypes::Point2dDataType, ArrayClass,
@@ -34,43 +33,29 @@ constexpr FixedArrayForm arrayForm{
 
 std::array<double, 2> components(const Point2d& point) { return {point.getX(), point.getY()}; }
 
-class Point2dJavaConverter : public AbstractJavaConverter {
-public:
-    ovos::OvoValue to(ovos::OvoValue value) const override {
-        if (value.isNull()) return nullptr;
-        return newComponentsObject(getEnv(), javaClass, components(*value.as<const Point2d>()));
-    }
-
-    /// The numbers are taken as they are.
-    ovos::OvoValue from(ovos::OvoValue object) const override {
-        requireJavaObject(javaObjectOf(object), "Point2d");
-        const std::vector<double> read = componentsOf(getEnv(), javaObjectOf(object), javaClass, 2);
-        return new Point2d(read[0], read[1]);
-    }
-
-    const char* getJavaTypeName() const override { return javaClass.dotted; }
-
-private:
-    static constexpr JavaClass javaClass{"com.quorvane.vy.types.VYPoint"};
+/// The numbers are taken as they are.
+constexpr ComponentsForm<Point2d, 2> javaForm{
+    .javaClass = {"com.quorvane.vy.types.VYPoint"},
+    .typeName = "Point2d",
+    .numbers = components,
+    .make = [](std::span<const double, 2> read) { return new Point2d(read[0], read[1]); },
 };
+using Point2dJavaConverter = ComponentsJavaConverter<Point2d, 2, javaForm>;
 
 }  // namespace
 
 ovos::OvoValue Point2dMC::to(ovos::OvoValue value) const {
-    if (value.isNull()) return qaCreateDoubleMatrix(0, 0, qaREAL);
-    return doubleArrayOf(components(*value.as<const Point2d>()));
+    return writeArrayValue<Point2d>(value, components);
 }
 
 ovos::OvoValue Point2dMC::from(ovos::OvoValue array) const {
-    if (array.isNull()) return nullptr;
-    std::array<double, 2> elements;
-    readFixedArray(array.as<const qaArray_tag>(), arrayForm, elements);
-    return new Point2d(elements[0], elements[1]);
+    return readArrayValue<2>(array, arrayForm, [](std::span<const double> elements) {
+        return new Point2d(elements[0], elements[1]);
+    });
 }
 
 ovos::OvoValue Point2dSC::to(ovos::OvoValue value) const {
-    if (value.isNull()) return utStrdup("");
-    return utStrdup(bracketedText(components(*value.as<const Point2d>())).c_str());
+    return writeTextValue<Point2d>(value, components);
 }
 
 /// Text is not checked.

@@ -6,7 +6,6 @@
 #include "frame/TypeDefinition.h"
 #include "geometry/ComponentsJava.h"
 #include "geometry/FixedSize.h"
-#include "java/JavaInput.h"
 #include "java/ValueTester.h"
 
 VY_MESSAGE_KEY(component_NORVIX::component_vy::catalog_set_chck, key_Expected3ElementVector,
@@ -32,7 +31,6 @@ std::array<double, 3> components(const Point3d& point) {
 }
 
 ovos::OvoValue readArray(ovos::OvoValue array, bool positive) {
-    if (array.isNull()) return nullptr;
     const FixedArrayForm form{
         .count = 3,
         .shape = FixedShape::anyDimensions,
@@ -42,17 +40,12 @@ ovos::OvoValue readArray(ovos::OvoValue array, bool positive) {
         .noData = hooked<Expected3>,
         .notFinite = positive ? hooked<ExpectedPositive> : hooked<ExpectedFinite>,
     };
-    std::array<double, 3> elements;
-    readFixedArray(array.as<const qaArray_tag>(), form, elements);
-    for (const double element : elements) {
-        if (positive && element <= 0) throwError<ExpectedPositive>();
-    }
-    return new Point3d(elements[0], elements[1], elements[2]);
-}
-
-qaArray_tag* writeArray(ovos::OvoValue value) {
-    if (value.isNull()) return qaCreateDoubleMatrix(0, 0, qaREAL);
-    return doubleArrayOf(components(*value.as<const Point3d>()));
+    return readArrayValue<3>(array, form, [&](std::span<const double> elements) {
+        for (const double element : elements) {
+            if (positive && element <= 0) throwError<ExpectedPositive>();
+        }
+        return new Point3d(elements[0], elements[1], elements[2]);
+    });
 }
 
 /// Text is not checked, for either type.
@@ -61,53 +54,42 @@ ovos::OvoValue readText(ovos::OvoValue text) {
         gui_objects::convert_from_string_utils::parse_1x3_double(text.as<const char>()));
 }
 
-char* writeText(ovos::OvoValue value) {
-    if (value.isNull()) return utStrdup("");
-    return utStrdup(bracketedText(components(*value.as<const Point3d>())).c_str());
-}
-
-/// A null object is the null value. Where the coordinates must be above zero, one that is not
-/// becomes 1.
-class Point3JavaConverter : public AbstractJavaConverter {
-public:
-    explicit Point3JavaConverter(bool positive = false) : positive_(positive) {}
-
-    ovos::OvoValue to(ovos::OvoValue value) const override {
-        if (value.isNull()) return nullptr;
-        return newComponentsObject(getEnv(), javaClass, components(*value.as<const Point3d>()));
-    }
-
-    ovos::OvoValue from(ovos::OvoValue object) const override {
-        if (object.isNull()) return nullptr;
-        std::vector<double> read = componentsOf(getEnv(), javaObjectOf(object), javaClass, 3);
-        for (double& component : read) {
-            if (positive_ && component <= 0) component = 1;
-        }
-        return new Point3d(read[0], read[1], read[2]);
-    }
-
-    const char* getJavaTypeName() const override { return javaClass.dotted; }
-
-private:
-    static constexpr JavaClass javaClass{"com.quorvane.vy.types.VYPoint3"};
-    bool positive_;
+/// A null object is the null value; the positive point takes a component that is not above zero
+/// as 1.
+template <bool positive>
+constexpr ComponentsForm<Point3d, 3> javaForm{
+    .javaClass = {"com.quorvane.vy.types.VYPoint3"},
+    .typeName = nullptr,
+    .numbers = components,
+    .make =
+        [](std::span<const double, 3> read) {
+            const auto taken = [](double component) {
+                return positive && component <= 0 ? 1.0 : component;
+            };
+            return new Point3d(taken(read[0]), taken(read[1]), taken(read[2]));
+        },
 };
-
-class PositivePoint3JavaConverter : public Point3JavaConverter {
-public:
-    PositivePoint3JavaConverter() : Point3JavaConverter(true) {}
-};
+using Point3JavaConverter = ComponentsJavaConverter<Point3d, 3, javaForm<false>>;
+using PositivePoint3JavaConverter = ComponentsJavaConverter<Point3d, 3, javaForm<true>>;
 
 }  // namespace
 
-ovos::OvoValue Point3MC::to(ovos::OvoValue value) const { return writeArray(value); }
+ovos::OvoValue Point3MC::to(ovos::OvoValue value) const {
+    return writeArrayValue<Point3d>(value, components);
+}
 ovos::OvoValue Point3MC::from(ovos::OvoValue array) const { return readArray(array, false); }
-ovos::OvoValue Point3SC::to(ovos::OvoValue value) const { return writeText(value); }
+ovos::OvoValue Point3SC::to(ovos::OvoValue value) const {
+    return writeTextValue<Point3d>(value, components);
+}
 ovos::OvoValue Point3SC::from(ovos::OvoValue text) const { return readText(text); }
 
-ovos::OvoValue PositivePoint3MC::to(ovos::OvoValue value) const { return writeArray(value); }
+ovos::OvoValue PositivePoint3MC::to(ovos::OvoValue value) const {
+    return writeArrayValue<Point3d>(value, components);
+}
 ovos::OvoValue PositivePoint3MC::from(ovos::OvoValue array) const { return readArray(array, true); }
-ovos::OvoValue PositivePoint3SC::to(ovos::OvoValue value) const { return writeText(value); }
+ovos::OvoValue PositivePoint3SC::to(ovos::OvoValue value) const {
+    return writeTextValue<Point3d>(value, components);
+}
 ovos::OvoValue PositivePoint3SC::from(ovos::OvoValue text) const { return readText(text); }
 
 VY_DEFINE_DATA_TYPE(Point3, new Point3d, .sizeInBits = 192, .valueSizeInBytes = 24);

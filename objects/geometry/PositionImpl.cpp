@@ -10,7 +10,6 @@
 #include "geometry/ComponentsJava.h"
 #include "geometry/FixedErrors.h"
 #include "geometry/FixedSize.h"
-#include "java/JavaInput.h"
 #include "java/ValueTester.h"
 
 VY_MESSAGE_KEY(NORVIX::vy::PositionDataType, InvalidPositionException,
@@ -64,24 +63,13 @@ Position* createFinitePosition(std::span<const double, 4> numbers) {
     return createPosition(numbers[0], numbers[1], numbers[2], numbers[3]);
 }
 
-class PositionJavaConverter : public AbstractJavaConverter {
-public:
-    ovos::OvoValue to(ovos::OvoValue value) const override {
-        if (value.isNull()) return nullptr;
-        return newComponentsObject(getEnv(), javaClass, components(*value.as<const Position>()));
-    }
-
-    ovos::OvoValue from(ovos::OvoValue object) const override {
-        requireJavaObject(javaObjectOf(object), "Position");
-        const std::vector<double> read = componentsOf(getEnv(), javaObjectOf(object), javaClass, 4);
-        return createFinitePosition(std::span<const double, 4>(read.data(), 4));
-    }
-
-    const char* getJavaTypeName() const override { return javaClass.dotted; }
-
-private:
-    static constexpr JavaClass javaClass{"com.quorvane.vy.types.VYRectangle"};
+constexpr ComponentsForm<Position, 4> javaForm{
+    .javaClass = {"com.quorvane.vy.types.VYRectangle"},
+    .typeName = "Position",
+    .numbers = components,
+    .make = createFinitePosition,
 };
+using PositionJavaConverter = ComponentsJavaConverter<Position, 4, javaForm>;
 
 }  // namespace
 
@@ -101,31 +89,21 @@ bool equalWithinRoundoffError(const Position& first, const Position& second) {
 }
 
 ovos::OvoValue PositionMC::to(ovos::OvoValue value) const {
-    if (value.isNull()) return qaCreateDoubleMatrix(0, 0, qaREAL);
-    return doubleArrayOf(components(*value.as<const Position>()));
+    return writeArrayValue<Position>(value, components);
 }
 
 ovos::OvoValue PositionMC::from(ovos::OvoValue array) const {
-    if (array.isNull()) return nullptr;
-    std::array<double, 4> elements;
-    readFixedArray(array.as<const qaArray_tag>(), arrayForm, elements);
-    return createFinitePosition(elements);
+    return readArrayValue<4>(array, arrayForm, createFinitePosition);
 }
 
 ovos::OvoValue PositionSC::to(ovos::OvoValue value) const {
-    if (value.isNull()) return utStrdup("");
-    return utStrdup(bracketedText(components(*value.as<const Position>())).c_str());
+    return writeTextValue<Position>(value, components);
 }
 
 /// Text that cannot be read gives [0 0 0 0].
 ovos::OvoValue PositionSC::from(ovos::OvoValue text) const {
-    gui_objects::Point4d read;
-    try {
-        read = gui_objects::convert_from_string_utils::parse_1x4_double(text.as<const char>());
-    } catch (const gui_objects::convert_from_string_utils::ParseException&) {
-        return createPosition(0, 0, 0, 0);
-    }
-    return createFinitePosition(std::array{read.getX(), read.getY(), read.getZ(), read.getW()});
+    const auto read = readFourNumbers(text.as<const char>());
+    return read ? createFinitePosition(*read) : createPosition(0, 0, 0, 0);
 }
 
 VY_DEFINE_DATA_TYPE(Position, createPosition(0, 0, 0, 0), .sizeInBits = 256,

@@ -86,30 +86,28 @@ private:
 }  // namespace
 
 ovos::OvoValue Rectangle2MC::to(ovos::OvoValue value) const {
-    if (value.isNull()) return qaCreateDoubleMatrix(0, 0, qaREAL);
-    const std::array<std::int32_t, 4> whole = corners(*value.as<const Rectangle2i>());
-    return doubleArrayOf(std::array<double, 4>{double(whole[0]), double(whole[1]), double(whole[2]),
-                                               double(whole[3])});
+    return writeArrayValue<Rectangle2i>(value, [](const Rectangle2i& rectangle) {
+        const std::array<std::int32_t, 4> whole = corners(rectangle);
+        return std::array<double, 4>{double(whole[0]), double(whole[1]), double(whole[2]),
+                                     double(whole[3])};
+    });
 }
 
 /// Crossed corners leave as the host raised them.
 ovos::OvoValue Rectangle2MC::from(ovos::OvoValue array) const {
-    if (array.isNull()) return nullptr;
-    std::array<double, 4> elements;
-    readFixedArray(array.as<const qaArray_tag>(), arrayForm, elements);
-    const std::array<std::int32_t, 4> whole = corners(elements);
-    return new Rectangle2i(whole[0], whole[1], whole[2], whole[3]);
+    return readArrayValue<4>(array, arrayForm, [](std::span<const double, 4> elements) {
+        const std::array<std::int32_t, 4> whole = corners(elements);
+        return new Rectangle2i(whole[0], whole[1], whole[2], whole[3]);
+    });
 }
 
 ovos::OvoValue Rectangle2SC::to(ovos::OvoValue value) const {
-    if (value.isNull()) return utStrdup("[0 0 0 0]");
-    return utStrdup(bracketedText(corners(*value.as<const Rectangle2i>())).c_str());
+    return writeTextValue<Rectangle2i>(
+        value, [](const Rectangle2i& rectangle) { return corners(rectangle); }, "[0 0 0 0]");
 }
 
 ovos::OvoValue Rectangle2SC::from(ovos::OvoValue text) const {
-    const gui_objects::Point4d read =
-        gui_objects::convert_from_string_utils::parse_1x4_double(text.as<const char>());
-    return createGuarded(std::array{read.getX(), read.getY(), read.getZ(), read.getW()});
+    return createGuarded(parseFourNumbers(text.as<const char>()));
 }
 
 VY_DEFINE_DATA_TYPE(Rectangle2, new Rectangle2i, .sizeInBits = 128, .valueSizeInBytes = 16);

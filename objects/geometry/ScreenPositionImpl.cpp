@@ -1,5 +1,6 @@
 #include "vydatatypes/geometry/ScreenPosition.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -37,6 +38,10 @@ constexpr FixedArrayForm arrayForm{
     .negativeSize = hooked<keys::InvalidWidthAndHeight>,
 };
 
+std::array<std::int32_t, 4> components(const ScreenPosition& position) {
+    return {position.getX(), position.getY(), position.getWidth(), position.getHeight()};
+}
+
 /// The numbers, truncated, and the far corner must all be 32-bit integers, and the corners must
 /// not cross; else InvalidScreenPositionException.
 ScreenPosition* createScreenPosition(std::span<const double, 4> numbers) {
@@ -67,40 +72,24 @@ ScreenPosition::operator Position() const { return Position(rectangle_.asRectang
 /// Null goes out as null.
 ovos::OvoValue ScreenPositionMC::to(ovos::OvoValue value) const {
     if (value.isNull()) return nullptr;
-    const ScreenPosition& position = *value.as<const ScreenPosition>();
+    const std::array<std::int32_t, 4> numbers = components(*value.as<const ScreenPosition>());
     qaArray_tag* array = qaCreateNumericMatrix(1, 4, qaINT32_CLASS, qaREAL);
-    auto* data = static_cast<std::int32_t*>(qaGetWritableData(array));
-    data[0] = position.getX();
-    data[1] = position.getY();
-    data[2] = position.getWidth();
-    data[3] = position.getHeight();
+    std::copy(numbers.begin(), numbers.end(), static_cast<std::int32_t*>(qaGetWritableData(array)));
     return array;
 }
 
 ovos::OvoValue ScreenPositionMC::from(ovos::OvoValue array) const {
-    if (array.isNull()) return nullptr;
-    std::array<double, 4> elements;
-    readFixedArray(array.as<const qaArray_tag>(), arrayForm, elements);
-    return createScreenPosition(elements);
+    return readArrayValue<4>(array, arrayForm, createScreenPosition);
 }
 
 ovos::OvoValue ScreenPositionSC::to(ovos::OvoValue value) const {
-    if (value.isNull()) return utStrdup("");
-    const ScreenPosition& position = *value.as<const ScreenPosition>();
-    return utStrdup(bracketedText(std::array{position.getX(), position.getY(), position.getWidth(),
-                                             position.getHeight()})
-                        .c_str());
+    return writeTextValue<ScreenPosition>(value, components);
 }
 
 /// Text that cannot be read gives [0 0 0 0].
 ovos::OvoValue ScreenPositionSC::from(ovos::OvoValue text) const {
-    gui_objects::Point4d read;
-    try {
-        read = gui_objects::convert_from_string_utils::parse_1x4_double(text.as<const char>());
-    } catch (const gui_objects::convert_from_string_utils::ParseException&) {
-        return new ScreenPosition;
-    }
-    return createScreenPosition(std::array{read.getX(), read.getY(), read.getZ(), read.getW()});
+    const auto read = readFourNumbers(text.as<const char>());
+    return read ? createScreenPosition(*read) : new ScreenPosition;
 }
 
 VY_DEFINE_DATA_TYPE(ScreenPosition, new ScreenPosition, .sizeInBits = 128, .valueSizeInBytes = 16);

@@ -1,9 +1,7 @@
 package com.quorvane.vy.types;
 
-import java.util.Arrays;
-
 /** A point in the plane. Immutable. */
-public final class VYPoint {
+public final class VYPoint extends VYComponents {
     private final double x;
     private final double y;
 
@@ -13,23 +11,8 @@ public final class VYPoint {
     }
 
     /** A new array of x and y. */
+    @Override
     public double[] getComponents() {
         return new double[] {x, y};
-    }
-
-    @Override
-    public boolean equals(Object other) {
-        return other instanceof VYPoint
-            && Arrays.equals(getComponents(), ((VYPoint) other).getComponents());
-    }
-
-    @Override
-    public int hashCode() {
-        return Arrays.hashCode(getComponents());
-    }
-
-    @Override
-    public String toString() {
-        return "VYPoint" + Arrays.toString(getComponents());
     }
 }

@@ -1,9 +1,7 @@
 package com.quorvane.vy.types;
 
-import java.util.Arrays;
-
 /** A point in space. Immutable. */
-public final class VYPoint3 {
+public final class VYPoint3 extends VYComponents {
     private final double x;
     private final double y;
     private final double z;
@@ -15,23 +13,8 @@ public final class VYPoint3 {
     }
 
     /** A new array of x, y and z. */
+    @Override
     public double[] getComponents() {
         return new double[] {x, y, z};
-    }
-
-    @Override
-    public boolean equals(Object other) {
-        return other instanceof VYPoint3
-            && Arrays.equals(getComponents(), ((VYPoint3) other).getComponents());
-    }
-
-    @Override
-    public int hashCode() {
-        return Arrays.hashCode(getComponents());
-    }
-
-    @Override
-    public String toString() {
-        return "VYPoint3" + Arrays.toString(getComponents());
     }
 }

@@ -1,9 +1,7 @@
 package com.quorvane.vy.types;
 
-import java.util.Arrays;
-
 /** A rectangle by its corner nearest the origin, its width and its height. Immutable. */
-public final class VYRectangle {
+public final class VYRectangle extends VYComponents {
     private final double x;
     private final double y;
     private final double width;
@@ -17,23 +15,8 @@ public final class VYRectangle {
     }
 
     /** A new array of x, y, width and height. */
+    @Override
     public double[] getComponents() {
         return new double[] {x, y, width, height};
-    }
-
-    @Override
-    public boolean equals(Object other) {
-        return other instanceof VYRectangle
-            && Arrays.equals(getComponents(), ((VYRectangle) other).getComponents());
-    }
-
-    @Override
-    public int hashCode() {
-        return Arrays.hashCode(getComponents());
-    }
-
-    @Override
-    public String toString() {
-        return "VYRectangle" + Arrays.toString(getComponents());
     }
 }
