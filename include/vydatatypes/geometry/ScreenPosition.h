@@ -19,7 +19,7 @@ public:
     ScreenPosition(int x, int y, int width, int height);
 
     bool operator==(const ScreenPosition& other) const { return rectangle_ == other.rectangle_; }
-    explicit operator Position() const;
+    operator Position() const;
 
     const gui_objects::Rectangle2i& asRectangle2i() const { return rectangle_; }
     int getX() const { return rectangle_.getXMin(); }
