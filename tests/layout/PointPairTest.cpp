@@ -18,7 +18,6 @@
 // library, so that the converters' part can be seen without a virtual machine: a "Java object" is
 // the address of a point, and the stand-in refuses what is not finite.
 
-
 namespace vytest {
 namespace {
 
@@ -105,13 +104,11 @@ TEST_F(PointPairs, LimitsGoOutAsTheirPairAndComeBackInOrder) {
     EXPECT_EQ(receivedBy(limits.java().to(nullptr)), Point2d(0, 0));
 
     const Point2d reversed(4, 2);
-    EXPECT_EQ(limits.toArray(limits.fromJava(asObject(reversed)).get()),
-              "double 1x2 [2 4]");
+    EXPECT_EQ(limits.toArray(limits.fromJava(asObject(reversed)).get()), "double 1x2 [2 4]");
     const Point2d equal(1, 1);
     EXPECT_EQ(errorOf([&] { limits.fromJava(asObject(equal)); }).id,
               "NORVIX:vy:shaped_arrays:LimitsWithInfsPredicate");
-    EXPECT_EQ(errorOf([&] { limits.fromJava(nullptr); }).id,
-              "NORVIX:datatypes:InvalidFiniteValue");
+    EXPECT_EQ(errorOf([&] { limits.fromJava(nullptr); }).id, "NORVIX:datatypes:InvalidFiniteValue");
 }
 
 TEST_F(PointPairs, BoundsTravelThroughThePointsHostArrays) {
@@ -119,12 +116,13 @@ TEST_F(PointPairs, BoundsTravelThroughThePointsHostArrays) {
     EXPECT_EQ(receivedBy(bounds.java().to(bounds.fromArray(row<float>({2, 5})).get())),
               Point2d(2, 5));
     EXPECT_EQ(bounds.java().to(nullptr).as<void>(), nullptr);
-    EXPECT_EQ(errorOf([&] { bounds.java().to(bounds.fromArray(row({-Inf, 5})).get()); }).id,
+    EXPECT_EQ(errorOf([&] {
+                  bounds.java().to(bounds.fromArray(row({-Inf, 5})).get());
+              }).id,
               "NORVIX:datatypes:InvalidFiniteValue");
 
     const Point2d reversed(5, 2);
-    EXPECT_EQ(bounds.toArray(bounds.fromJava(asObject(reversed)).get()),
-              "double 1x2 [2 5]");
+    EXPECT_EQ(bounds.toArray(bounds.fromJava(asObject(reversed)).get()), "double 1x2 [2 5]");
     EXPECT_TRUE(bounds.java().from(nullptr).isNull());
     const Point2d notANumber(NaN, 1);
     EXPECT_EQ(errorOf([&] { bounds.fromJava(asObject(notANumber)); }).id,

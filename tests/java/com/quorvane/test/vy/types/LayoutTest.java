@@ -21,12 +21,12 @@ public final class LayoutTest {
 
         tester.set(new double[] {0, 1, 2});
         Check.equal(new double[] {0, 1, 2}, tester.get());
-        Check.raises("NORVIX:JavaConversion:MonotonicallyIncrease",
-            () -> tester.set(new double[] {2, 1}));
+        Check.raises(
+            "NORVIX:JavaConversion:MonotonicallyIncrease", () -> tester.set(new double[] {2, 1}));
         Check.raises("NORVIX:JavaConversion:MonotonicallyIncrease",
             () -> tester.set(new double[] {1, Double.NaN}));
-        Check.raises("NORVIX:JavaConversion:InputParameterInstanceFile",
-            () -> tester.set(new int[] {1, 2}));
+        Check.raises(
+            "NORVIX:JavaConversion:InputParameterInstanceFile", () -> tester.set(new int[] {1, 2}));
         Check.equal(new double[] {0, 1, 2}, tester.get());
 
         tester.set(null);
@@ -43,17 +43,16 @@ public final class LayoutTest {
         Check.equal(null, tester.get());
 
         Check.raises("NORVIX:JavaConversion:EmptyArrayInvalid", () -> tester.set(null));
-        String message = Check
-                             .throwsA(IllegalArgumentException.class,
-                                 () -> tester.set(new double[] {1, 2, 3}))
-                             .getMessage();
+        String message =
+            Check.throwsA(IllegalArgumentException.class, () -> tester.set(new double[] {1, 2, 3}))
+                .getMessage();
         Check.equal(true, message.startsWith("NORVIX:JavaConversion:ArraySizeMustEqual2 "));
         Check.equal(true, message.contains(" 3 "));
         Check.raises("NORVIX:JavaConversion:ArraySizeMustEqual2", () -> tester.set(new double[0]));
         Check.raises("NORVIX:JavaConversion:InvalidTickLength",
             () -> tester.set(new double[] {1, Double.NaN}));
-        Check.raises("NORVIX:JavaConversion:InputParameterInstanceFile",
-            () -> tester.set(new int[] {1, 2}));
+        Check.raises(
+            "NORVIX:JavaConversion:InputParameterInstanceFile", () -> tester.set(new int[] {1, 2}));
         Check.equal(null, tester.get());
 
         tester.set(new double[] {0.01, 0.025});
@@ -69,8 +68,8 @@ public final class LayoutTest {
         tester.set(NVArrayRef.row(0.25, 0.75));
         Check.equal(NVArrayRef.row(0.25, 0.75), tester.get());
         Check.raises("NORVIX:vy:shaped_arrays:CurvatureSize", () -> tester.set(NVArrayRef.row(2)));
-        Check.raises("NORVIX:vy:shaped_arrays:NaN",
-            () -> tester.set(NVArrayRef.row(0.5, Double.NaN)));
+        Check.raises(
+            "NORVIX:vy:shaped_arrays:NaN", () -> tester.set(NVArrayRef.row(0.5, Double.NaN)));
         Check.equal(NVArrayRef.row(0.25, 0.75), tester.get());
 
         Check.equal(NVArrayRef.row(0, 1), tester.convertToJavaFromString("[0 1]"));
@@ -93,15 +92,16 @@ public final class LayoutTest {
 
         Points points = Points.find();
         if (points == null) {
-            System.out.println("No point class in the host's jar: the point round trips are left out.");
+            System.out.println(
+                "No point class in the host's jar: the point round trips are left out.");
             return;
         }
         Check.equal(new double[] {0, 0}, points.components(limits.get()));
         limits.set(points.make(4, 2));
         Check.equal(new double[] {2, 4}, points.components(limits.get()));
         limits.set(points.make(Double.NEGATIVE_INFINITY, Double.POSITIVE_INFINITY));
-        Check.raises("NORVIX:vy:shaped_arrays:LimitsWithInfsPredicate",
-            () -> limits.set(points.make(1, 1)));
+        Check.raises(
+            "NORVIX:vy:shaped_arrays:LimitsWithInfsPredicate", () -> limits.set(points.make(1, 1)));
         Check.equal(new double[] {Double.NEGATIVE_INFINITY, Double.POSITIVE_INFINITY},
             points.components(limits.get()));
 
