@@ -72,6 +72,16 @@ TEST(TickLength, TakesTwoFiniteNumbersOfAnyNumericClassAsARow) {
               "double 1x2 [0.01 0.025]");
 }
 
+TEST(TickLength, GoesToJavaOnlyAsTwoDoubles) {
+    const Type lengths("TickLength");
+    for (const Array& held : {row<std::int32_t>({1, 2}), row<float>({1, 2})})
+        EXPECT_EQ(lengths.toJava(lengths.fromArray(held).get()), nullptr) << held;
+    EXPECT_EQ(lengths.toJava(lengths.fromText("[]").get()), nullptr);
+    EXPECT_EQ(lengths.toJava(nullptr), nullptr);
+    EXPECT_EQ(errorOf([&] { lengths.fromJava(nullptr); }).id,
+              "NORVIX:JavaConversion:EmptyArrayInvalid");
+}
+
 TEST(Curvature, TakesOneOrTwoNumbersFromZeroToOne) {
     expectArrays("Curvature", {
                                   {scalar(0.5), "double 1x1 [0.5]"},

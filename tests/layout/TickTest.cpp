@@ -53,6 +53,13 @@ TEST(Tick, TakesStrictlyIncreasingVectorsAsRows) {
     EXPECT_EQ(tick.toArray(tick->getDefaultValue()), "double 0x0 []");
 }
 
+TEST(Tick, TakesNullFromJavaAsNoTicks) {
+    const Type tick("Tick");
+    EXPECT_EQ(tick.toArray(tick.fromJava(nullptr).get()), "double 0x0 []");
+    EXPECT_EQ(tick.toJava(nullptr), nullptr);
+    EXPECT_STREQ(tick.java().getJavaTypeName(), "double[]");
+}
+
 TEST(TickAny, KeepsEveryArrayAsItIs) {
     expectArrays("TickAny", {
                                 {row({3, 2, 1}), "double 1x3 [3 2 1]"},
