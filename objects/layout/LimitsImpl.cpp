@@ -7,7 +7,7 @@
 
 #include "array/ShapedDefinition.h"
 #include "java/ValueTester.h"
-#include "layout/PointPairJava.h"
+#include "layout/PointPairJavaConverter.h"
 
 namespace graphics::datatype {
 namespace {

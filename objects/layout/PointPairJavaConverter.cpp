@@ -1,4 +1,4 @@
-#include "PointPairJava.h"
+#include "layout/PointPairJavaConverter.h"
 
 #include <utility>
 
