@@ -12,6 +12,7 @@ public final class KeywordTest {
         roundTrip(new LineStyleNativeTester(), "LineStyle", "none", "-.");
         roundTrip(new MarkerStyleNativeTester(), "MarkerStyle", "none", "|");
         roundTrip(new RenderEngineTypeNativeTester(), "RenderEngineType", "painters", "zbuffer");
+        roundTrip(new TickDirNativeTester(), "TickDir", "in", "both");
         rowsTravelInTheirOrder();
         refusalsLeaveTheValue();
     }
