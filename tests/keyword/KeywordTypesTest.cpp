@@ -166,6 +166,38 @@ TEST(KeywordTypes, FindAWholeKeywordOrTheOneThatATextBegins) {
             << lookup.type << " " << lookup.text;
 }
 
+TEST(KeywordTypes, TakeOneTextAloneOrInACellOfOne) {
+    constexpr auto notOneText = ":InvalidEnumValueFor", empty = ":InvalidValue";
+    expectArrays("LineStyle", {
+                                  {chars(" - - "), "char 1x2 '--'"},
+                                  {strings({"NONE"}), "char 1x4 'none'"},
+                                  {cell({chars("-.")}), "char 1x2 '-.'"},
+                                  {cell({chars("--"), chars("-")}), notOneText},
+                                  {cell({nullptr}), notOneText},
+                                  {cell({cell({chars("-")})}), notOneText},
+                                  {scalar(1), notOneText},
+                                  {strings({missing}), notOneText},
+                                  {charMatrix({"-", ":"}), notOneText},
+                                  {strings({""}), empty},
+                                  {chars(""), empty},
+                                  {chars("-.-"), ":InvalidEnumValue"},
+                                  {nullptr, "char 0x0 ''"},
+                              });
+    expectTexts(
+        "RenderEngineType",
+        {{"zbuffer", "zbuffer"}, {"", ":InvalidEnumValue"}, {nullptr, ":InvalidEnumValue"}});
+    expectTexts("SortMethod", {{"", ":InvalidEnumValue"}});
+
+    const Type lineStyle("LineStyle");
+    const Error error = errorOf([&] { lineStyle.fromText(nullptr); });
+    EXPECT_EQ(error.arguments, (Keywords{"", "'-' | '--' | ':' | '-.' | 'none'"}));
+
+    // A code that no keyword names goes out as no value does.
+    const RenderEngineType unnamed(RenderEngineType::value(0));
+    EXPECT_EQ(Type("RenderEngineType").toText(&unnamed), "null");
+    EXPECT_EQ(Type("RenderEngineType").toArray(&unnamed), "char 0x0 ''");
+}
+
 TEST(KeywordTypes, GiveBackEveryKeywordButOfferOnlyTheVisibleOnes) {
     const std::pair<Type, Keywords> offers[] = {
         {"RenderEngineType", {"painters", "opengl"}},
