@@ -2,6 +2,7 @@
 
 #include "vydatatypes/core/TypedEnumStringType.h"
 #include "vydatatypes/keyword/Keywords.h"
+#include "vyhost/objects/Engine.h"
 
 #include "support/Types.h"
 
@@ -24,6 +25,21 @@ TEST(KeywordTypes, AreAllRegistered) {
     for (const Type& type : Type::all())
         keywordTypes += dynamic_cast<const VYTypedEnumStringType*>(type.get()) != nullptr;
     EXPECT_EQ(keywordTypes, 83);
+}
+
+TEST(KeywordTypes, HaveOneDataTypePerEngineWhoeverMakesItFirst) {
+    const VYTypedEnumStringType* first = nullptr;
+    {
+        const vyhost::Engine engine;
+        first = EnumValueDataType<ActivePosition>::getType();
+        EXPECT_EQ(Type("ActivePosition").get(), first);
+        EXPECT_EQ(EnumValueDataType<ActivePosition>::getType(), first);
+    }
+    const vyhost::Engine other;
+    EXPECT_NE(Type("ActivePosition").get(), first);
+    EXPECT_EQ(Type("ActivePosition")->getDefaultValue(), first->getDefaultValue());
+    // The data type of an engine that has gone stays usable.
+    EXPECT_EQ(first->getEnumLength(), 2);
 }
 
 TEST(KeywordTypes, FindAWholeKeywordOrTheOneThatATextBegins) {
