@@ -4,6 +4,7 @@
 
 #include "vydatatypes/Module.h"
 #include "vydatatypes/core/EngineSingleton.h"
+#include "vydatatypes/frame/TypeName.h"
 
 #include "RegisterGeneratedOVOSClasses.h"
 #include "frame/ScalarConversions.h"
@@ -15,7 +16,10 @@ using namespace graphics::datatype;
 
 /// Making one registers what must exist before the property types do.
 struct InitReg {
-    InitReg() { registerStringConversions(); }
+    InitReg() {
+        registerStringConversions();
+        registerTypeNameDataType();
+    }
 };
 
 }  // namespace
