@@ -6,13 +6,13 @@ namespace vy {
 namespace {
 
 /// x, y, width and height converted with the factors; sizes take no offsets.
-std::array<double, 4> convertRectangle(const ConversionFactors& factors, UnitName to,
+std::array<double, 4> convertRectangle(const ConversionFactors& factors, const Units& to,
                                        std::array<double, 4> rectangle) {
     rectangle[0] = (rectangle[0] + factors.before) * factors.xScale + factors.after;
     rectangle[1] = (rectangle[1] + factors.before) * factors.yScale + factors.after;
     rectangle[2] = rectangle[2] * factors.xScale;
     rectangle[3] = rectangle[3] * factors.yScale;
-    if (to == UnitName::normalized) {
+    if (to == Units::kNormalized) {
         if (factors.xScale == 0) rectangle[2] = 1;
         if (factors.yScale == 0) rectangle[3] = 1;
     }
@@ -23,7 +23,7 @@ std::array<double, 4> numbersOf(const Position& position) {
     return {position.getX(), position.getY(), position.getWidth(), position.getHeight()};
 }
 
-Position convertPositionWithPixelOrigin(const Pixel& pixel, UnitName from, UnitName to,
+Position convertPositionWithPixelOrigin(const Pixel& pixel, const Units& from, const Units& to,
                                         const Position& position, const Position& reference,
                                         double characterWidth, double characterHeight,
                                         int pixelOrigin) {
@@ -35,8 +35,8 @@ Position convertPositionWithPixelOrigin(const Pixel& pixel, UnitName from, UnitN
     return Position(converted[0], converted[1], converted[2], converted[3]);
 }
 
-gui_objects::Point2d convertPointWithPixelOrigin(const Pixel& pixel, UnitName from, UnitName to,
-                                                 const gui_objects::Point2d& point,
+gui_objects::Point2d convertPointWithPixelOrigin(const Pixel& pixel, const Units& from,
+                                                 const Units& to, const gui_objects::Point2d& point,
                                                  const Position& reference, double characterWidth,
                                                  double characterHeight, int pixelOrigin) {
     if (from == to) return point;
@@ -70,110 +70,111 @@ Position Pixel::scalePosition(const Position& position, double factor) const {
 
 Position Pixel::convertPositionFromDevicePixelsToPlatformPixelUnits(
     const Position& position) const {
-    if (PLATFORM_PIXEL_UNITS == UnitName::devicepixels) return position;
+    if (PLATFORM_PIXEL_UNITS == Units::kDevicepixels) return position;
     return scalePosition(position, pixelsPerInch_ / devicePixelsPerInch_);
 }
 
 Position Pixel::convertPositionFromPlatformPixelUnitsToDevicePixels(
     const Position& position) const {
-    if (PLATFORM_PIXEL_UNITS == UnitName::devicepixels) return position;
+    if (PLATFORM_PIXEL_UNITS == Units::kDevicepixels) return position;
     return scalePosition(position, devicePixelsPerInch_ / pixelsPerInch_);
 }
 
 Position Pixel::convertPositionFromPlatformPixelUnitsToPixels(const Position& position) const {
-    if (PLATFORM_PIXEL_UNITS == UnitName::pixels) return position;
+    if (PLATFORM_PIXEL_UNITS == Units::kPixels) return position;
     return scalePosition(position, pixelsPerInch_ / devicePixelsPerInch_);
 }
 
 // Each divisor is formed before the division: dividing by D / 72 is not multiplying by 72 / D.
-ConversionFactors getConversionFactors(const Pixel& pixel, UnitName from, UnitName to,
+ConversionFactors getConversionFactors(const Pixel& pixel, const Units& from, const Units& to,
                                        const Position& reference, double characterWidth,
                                        double characterHeight, int pixelOrigin) {
     const double D = pixel.getDevicePixelsPerInch();
     const double P = pixel.getPixelsPerInch();
     const Position inDevicePixels =
-        Pixel::PLATFORM_PIXEL_UNITS == UnitName::devicepixels
+        Pixel::PLATFORM_PIXEL_UNITS == Units::kDevicepixels
             ? reference
             : pixel.convertPositionFromPlatformPixelUnitsToDevicePixels(reference);
     const double W = inDevicePixels.getWidth();
     const double H = inDevicePixels.getHeight();
 
     ConversionFactors f;
-    switch (from) {
-        case UnitName::inches:
+    switch (from.Value()) {
+        case Units::kInches:
             f.xScale = f.yScale = D;
             break;
-        case UnitName::centimeters:
+        case Units::kCentimeters:
             f.xScale = f.yScale = D / Pixel::CENTIMETERS_PER_INCH;
             break;
-        case UnitName::normalized:
+        case Units::kNormalized:
             f.xScale = W;
             f.yScale = H;
             break;
-        case UnitName::points:
+        case Units::kPoints:
             f.xScale = f.yScale = D / Pixel::POINTS_PER_INCH;
             break;
-        case UnitName::pixels:
+        case Units::kPixels:
             f.xScale = f.yScale = D / P;
             f.before = -pixelOrigin;
             break;
-        case UnitName::characters:
+        case Units::kCharacters:
             f.xScale = D / Pixel::POINTS_PER_INCH * characterWidth;
             f.yScale = D / Pixel::POINTS_PER_INCH * characterHeight;
             break;
-        case UnitName::devicepixels:
+        case Units::kDevicepixels:
             f.before = -pixelOrigin;
             break;
     }
-    switch (to) {
-        case UnitName::inches:
+    switch (to.Value()) {
+        case Units::kInches:
             f.xScale = f.xScale / D;
             f.yScale = f.yScale / D;
             break;
-        case UnitName::centimeters: {
+        case Units::kCentimeters: {
             const double perCentimeter = D / Pixel::CENTIMETERS_PER_INCH;
             f.xScale = f.xScale / perCentimeter;
             f.yScale = f.yScale / perCentimeter;
             break;
         }
-        case UnitName::normalized:
+        case Units::kNormalized:
             f.yScale = H != 0 ? f.yScale / H : 0;
             f.xScale = W != 0 ? f.xScale / W : 0;
             break;
-        case UnitName::points: {
+        case Units::kPoints: {
             const double perPoint = D / Pixel::POINTS_PER_INCH;
             f.xScale = f.xScale / perPoint;
             f.yScale = f.yScale / perPoint;
             break;
         }
-        case UnitName::pixels: {
+        case Units::kPixels: {
             const double perPixel = D / P;
             f.xScale = f.xScale / perPixel;
             f.yScale = f.yScale / perPixel;
             f.after = pixelOrigin;
             break;
         }
-        case UnitName::characters: {
+        case Units::kCharacters: {
             const double perPoint = D / Pixel::POINTS_PER_INCH;
             f.xScale = f.xScale / (perPoint * characterWidth);
             f.yScale = f.yScale / (perPoint * characterHeight);
             break;
         }
-        case UnitName::devicepixels:
+        case Units::kDevicepixels:
             f.after = pixelOrigin;
             break;
     }
     return f;
 }
 
-gui_objects::Point2d convertPoint(const Pixel& pixel, UnitName from, UnitName to,
+gui_objects::Point2d convertPoint(const Pixel& pixel, const Units& from, const Units& to,
                                   const gui_objects::Point2d& point, const Position& reference,
                                   double characterWidth, double characterHeight) {
     return convertPointWithPixelOrigin(pixel, from, to, point, reference, characterWidth,
                                        characterHeight, 0);
 }
 
-gui_objects::Point2d convertPointWithPixelOrigin1(const Pixel& pixel, UnitName from, UnitName to,
+gui_objects::Point2d convertPointWithPixelOrigin1(const Pixel& pixel, const Units& from,
+                                                  const Units& to,
                                                   const gui_objects::Point2d& point,
                                                   const Position& reference, double characterWidth,
                                                   double characterHeight) {
@@ -181,7 +182,7 @@ gui_objects::Point2d convertPointWithPixelOrigin1(const Pixel& pixel, UnitName f
                                        characterHeight, 1);
 }
 
-Position convertPositionWithPixelOrigin1(const Pixel& pixel, UnitName from, UnitName to,
+Position convertPositionWithPixelOrigin1(const Pixel& pixel, const Units& from, const Units& to,
                                          const Position& position, const Position& reference,
                                          double characterWidth, double characterHeight) {
     return convertPositionWithPixelOrigin(pixel, from, to, position, reference, characterWidth,
@@ -190,7 +191,7 @@ Position convertPositionWithPixelOrigin1(const Pixel& pixel, UnitName from, Unit
 
 /// The margins are converted as the numbers of a position, not through one, whose corners would
 /// round its width and height.
-gui_objects::Inset2d convertInset(const Pixel& pixel, UnitName from, UnitName to,
+gui_objects::Inset2d convertInset(const Pixel& pixel, const Units& from, const Units& to,
                                   const gui_objects::Inset2d& inset, const Position& reference,
                                   double characterWidth, double characterHeight) {
     if (from == to) return inset;
@@ -200,13 +201,124 @@ gui_objects::Inset2d convertInset(const Pixel& pixel, UnitName from, UnitName to
     return {converted[0], converted[1], converted[2], converted[3]};
 }
 
-double convertHeight(const Pixel& pixel, UnitName from, UnitName to, double height,
+double convertHeight(const Pixel& pixel, const Units& from, const Units& to, double height,
                      const Position& reference, double characterHeight) {
     if (from == to) return height;
     const ConversionFactors factors =
         getConversionFactors(pixel, from, to, reference, 1, characterHeight, 0);
-    if (to == UnitName::normalized && factors.yScale == 0) return 1;
+    if (to == Units::kNormalized && factors.yScale == 0) return 1;
     return factors.yScale * height;
+}
+
+FontUnits Pixel::getPlatformPixelFontUnits() { return convertToFontUnits(PLATFORM_PIXEL_UNITS); }
+
+UnitsWithData Pixel::getPlatformPixelUnitsWithData() {
+    return convertToUnitsWithData(PLATFORM_PIXEL_UNITS);
+}
+
+FontUnits convertToFontUnits(const Units& units) {
+    switch (units.Value()) {
+        case Units::kInches:
+            return FontUnits::kInches;
+        case Units::kCentimeters:
+            return FontUnits::kCentimeters;
+        case Units::kNormalized:
+            return FontUnits::kNormalized;
+        case Units::kPixels:
+            return FontUnits::kPixels;
+        case Units::kDevicepixels:
+            return FontUnits::kDevicepixels;
+        case Units::kPoints:
+        case Units::kCharacters:
+            break;
+    }
+    return FontUnits::kPoints;
+}
+
+PaperUnits convertToPaperUnits(const Units& units) {
+    switch (units.Value()) {
+        case Units::kInches:
+            return PaperUnits::kInches;
+        case Units::kCentimeters:
+            return PaperUnits::kCentimeters;
+        case Units::kNormalized:
+            return PaperUnits::kNormalized;
+        default:
+            return PaperUnits::kPoints;
+    }
+}
+
+UnitsWithData convertToUnitsWithData(const Units& units) {
+    switch (units.Value()) {
+        case Units::kInches:
+            return UnitsWithData::kInches;
+        case Units::kCentimeters:
+            return UnitsWithData::kCentimeters;
+        case Units::kNormalized:
+            return UnitsWithData::kNormalized;
+        case Units::kPoints:
+            return UnitsWithData::kPoints;
+        case Units::kPixels:
+            return UnitsWithData::kPixels;
+        case Units::kCharacters:
+            return UnitsWithData::kCharacters;
+        case Units::kDevicepixels:
+            break;
+    }
+    return UnitsWithData::kDevicepixels;
+}
+
+Units convertToUnits(const FontUnits& units) {
+    switch (units.Value()) {
+        case FontUnits::kInches:
+            return Units::kInches;
+        case FontUnits::kCentimeters:
+            return Units::kCentimeters;
+        case FontUnits::kNormalized:
+            return Units::kNormalized;
+        case FontUnits::kPoints:
+            return Units::kPoints;
+        case FontUnits::kPixels:
+            return Units::kPixels;
+        case FontUnits::kDevicepixels:
+            break;
+    }
+    return Units::kDevicepixels;
+}
+
+Units convertToUnits(const PaperUnits& units) {
+    switch (units.Value()) {
+        case PaperUnits::kInches:
+            return Units::kInches;
+        case PaperUnits::kCentimeters:
+            return Units::kCentimeters;
+        case PaperUnits::kNormalized:
+            return Units::kNormalized;
+        case PaperUnits::kPoints:
+            break;
+    }
+    return Units::kPoints;
+}
+
+Units convertToUnits(const UnitsWithData& units) {
+    switch (units.Value()) {
+        case UnitsWithData::kInches:
+            return Units::kInches;
+        case UnitsWithData::kCentimeters:
+            return Units::kCentimeters;
+        case UnitsWithData::kCharacters:
+            return Units::kCharacters;
+        case UnitsWithData::kPoints:
+            return Units::kPoints;
+        case UnitsWithData::kPixels:
+            return Units::kPixels;
+        case UnitsWithData::kDevicepixels:
+            return Units::kDevicepixels;
+        case UnitsWithData::kNormalized:
+        case UnitsWithData::kData:
+            break;
+    }
+    return Units::kNormalized;
 }
 
 }  // namespace vy

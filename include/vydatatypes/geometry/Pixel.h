@@ -4,25 +4,17 @@
 
 #include "vydatatypes/Export.h"
 #include "vydatatypes/geometry/Position.h"
+#include "vydatatypes/keyword/UnitKeywords.h"
 #include "vyhost/gui/Point.h"
 #include "vyhost/gui/Rectangle.h"
 
 namespace vy {
 
+using graphics::datatype::FontUnits;
+using graphics::datatype::PaperUnits;
 using graphics::datatype::Position;
-
-/// The units of positions and sizes, by the codes of the units keyword: normalized units are
-/// fractions of a reference rectangle, pixels are at a `Pixel`'s logical resolution and device
-/// pixels at the screen's own.
-enum class UnitName : int {
-    inches = 0,
-    centimeters = 1,
-    normalized = 2,
-    points = 3,
-    pixels = 4,
-    characters = 5,
-    devicepixels = 6,
-};
+using graphics::datatype::Units;
+using graphics::datatype::UnitsWithData;
 
 /// A screen's resolution: its device pixels per inch, and the logical pixels per inch, which are
 /// never more.
@@ -31,7 +23,7 @@ public:
     static constexpr double CENTIMETERS_PER_INCH = 2.54;
     static constexpr double POINTS_PER_INCH = 72.0;
     /// The unit in which the platform reports window positions.
-    static constexpr UnitName PLATFORM_PIXEL_UNITS = UnitName::devicepixels;
+    static constexpr Units PLATFORM_PIXEL_UNITS{Units::kDevicepixels};
 
     /// 72 and 72.
     Pixel() = default;
@@ -53,7 +45,9 @@ public:
     /// Pixels already made keep theirs.
     static double getBaselinePPI();
     static void setBaselinePPI(double pixelsPerInch);
-    static UnitName getPlatformPixelUnits() { return PLATFORM_PIXEL_UNITS; }
+    static Units getPlatformPixelUnits() { return PLATFORM_PIXEL_UNITS; }
+    static FontUnits getPlatformPixelFontUnits();
+    static UnitsWithData getPlatformPixelUnitsWithData();
 
     Position convertPositionFromDevicePixelsToPlatformPixelUnits(const Position& position) const;
     Position convertPositionFromPlatformPixelUnitsToDevicePixels(const Position& position) const;
@@ -79,35 +73,48 @@ struct ConversionFactors {
 
 /// `reference` is the rectangle, in platform pixel units, of which normalized units are fractions;
 /// the character size is in points; `pixelOrigin` is 0 or 1.
-VYDATATYPES_API ConversionFactors getConversionFactors(const Pixel& pixel, UnitName from,
-                                                       UnitName to, const Position& reference,
+VYDATATYPES_API ConversionFactors getConversionFactors(const Pixel& pixel, const Units& from,
+                                                       const Units& to, const Position& reference,
                                                        double characterWidth,
                                                        double characterHeight, int pixelOrigin);
 
 // Between equal units these give what they are given. A negative width or height in the result
 // raises the host's `RectangleCrossedPointsException`, or for an inset `InvalidInsetException`.
 
-VYDATATYPES_API gui_objects::Point2d convertPoint(const Pixel& pixel, UnitName from, UnitName to,
+VYDATATYPES_API gui_objects::Point2d convertPoint(const Pixel& pixel, const Units& from,
+                                                  const Units& to,
                                                   const gui_objects::Point2d& point,
                                                   const Position& reference, double characterWidth,
                                                   double characterHeight);
 /// With pixels counted from 1.
 VYDATATYPES_API gui_objects::Point2d convertPointWithPixelOrigin1(
-    const Pixel& pixel, UnitName from, UnitName to, const gui_objects::Point2d& point,
+    const Pixel& pixel, const Units& from, const Units& to, const gui_objects::Point2d& point,
     const Position& reference, double characterWidth, double characterHeight);
 /// With pixels counted from 1. Into normalized units against a reference without width or height,
 /// that width or height becomes 1.
-VYDATATYPES_API Position convertPositionWithPixelOrigin1(const Pixel& pixel, UnitName from,
-                                                         UnitName to, const Position& position,
+VYDATATYPES_API Position convertPositionWithPixelOrigin1(const Pixel& pixel, const Units& from,
+                                                         const Units& to, const Position& position,
                                                          const Position& reference,
                                                          double characterWidth,
                                                          double characterHeight);
 /// The margins scale as x, y, width and height would.
-VYDATATYPES_API gui_objects::Inset2d convertInset(const Pixel& pixel, UnitName from, UnitName to,
+VYDATATYPES_API gui_objects::Inset2d convertInset(const Pixel& pixel, const Units& from,
+                                                  const Units& to,
                                                   const gui_objects::Inset2d& inset,
                                                   const Position& reference, double characterWidth,
                                                   double characterHeight);
-VYDATATYPES_API double convertHeight(const Pixel& pixel, UnitName from, UnitName to, double height,
-                                     const Position& reference, double characterHeight);
+VYDATATYPES_API double convertHeight(const Pixel& pixel, const Units& from, const Units& to,
+                                     double height, const Position& reference,
+                                     double characterHeight);
+
+/// Between the unit keywords, by name. Where the target has no such name: characters become points
+/// in font units; points, pixels, characters and device pixels become points in paper units; data
+/// becomes normalized in units.
+VYDATATYPES_API FontUnits convertToFontUnits(const Units& units);
+VYDATATYPES_API PaperUnits convertToPaperUnits(const Units& units);
+VYDATATYPES_API UnitsWithData convertToUnitsWithData(const Units& units);
+VYDATATYPES_API Units convertToUnits(const FontUnits& units);
+VYDATATYPES_API Units convertToUnits(const PaperUnits& units);
+VYDATATYPES_API Units convertToUnits(const UnitsWithData& units);
 
 }  // namespace vy
