@@ -1,9 +1,45 @@
+#include <algorithm>
 #include <array>
+#include <span>
+#include <string_view>
 
 #include "vydatatypes/geometry/Pixel.h"
 
 namespace vy {
 namespace {
+
+/// The names of a unit keyword's values, by their codes.
+template <class Keyword>
+constexpr std::array<std::string_view, 0> namesOf{};
+template <>
+constexpr std::array<std::string_view, 7> namesOf<Units>{
+    "inches", "centimeters", "normalized", "points", "pixels", "characters", "devicepixels"};
+template <>
+constexpr std::array<std::string_view, 6> namesOf<FontUnits>{
+    "inches", "centimeters", "normalized", "points", "pixels", "devicepixels"};
+template <>
+constexpr std::array<std::string_view, 4> namesOf<PaperUnits>{"inches", "centimeters", "normalized",
+                                                              "points"};
+template <>
+constexpr std::array<std::string_view, 8> namesOf<UnitsWithData>{
+    "inches", "centimeters", "characters", "normalized",
+    "points", "pixels",      "data",       "devicepixels"};
+
+/// The index of the name among the names, or else of `fallback`.
+std::size_t indexByName(std::span<const std::string_view> names, std::string_view name,
+                        std::string_view fallback) {
+    const auto found = std::find(names.begin(), names.end(), name);
+    if (found != names.end()) return static_cast<std::size_t>(found - names.begin());
+    return static_cast<std::size_t>(std::find(names.begin(), names.end(), fallback) -
+                                    names.begin());
+}
+
+/// The value of the target with the same name; `fallback` where it has none.
+template <class Target, class Source>
+Target mapByName(const Source& units, std::string_view fallback = {}) {
+    return static_cast<typename Target::value>(
+        indexByName(namesOf<Target>, namesOf<Source>[units.getIntValue()], fallback));
+}
 
 /// x, y, width and height converted with the factors; sizes take no offsets.
 std::array<double, 4> convertRectangle(const ConversionFactors& factors, const Units& to,
@@ -216,109 +252,13 @@ UnitsWithData Pixel::getPlatformPixelUnitsWithData() {
     return convertToUnitsWithData(PLATFORM_PIXEL_UNITS);
 }
 
-FontUnits convertToFontUnits(const Units& units) {
-    switch (units.Value()) {
-        case Units::kInches:
-            return FontUnits::kInches;
-        case Units::kCentimeters:
-            return FontUnits::kCentimeters;
-        case Units::kNormalized:
-            return FontUnits::kNormalized;
-        case Units::kPixels:
-            return FontUnits::kPixels;
-        case Units::kDevicepixels:
-            return FontUnits::kDevicepixels;
-        case Units::kPoints:
-        case Units::kCharacters:
-            break;
-    }
-    return FontUnits::kPoints;
-}
-
+FontUnits convertToFontUnits(const Units& units) { return mapByName<FontUnits>(units, "points"); }
 PaperUnits convertToPaperUnits(const Units& units) {
-    switch (units.Value()) {
-        case Units::kInches:
-            return PaperUnits::kInches;
-        case Units::kCentimeters:
-            return PaperUnits::kCentimeters;
-        case Units::kNormalized:
-            return PaperUnits::kNormalized;
-        default:
-            return PaperUnits::kPoints;
-    }
+    return mapByName<PaperUnits>(units, "points");
 }
-
-UnitsWithData convertToUnitsWithData(const Units& units) {
-    switch (units.Value()) {
-        case Units::kInches:
-            return UnitsWithData::kInches;
-        case Units::kCentimeters:
-            return UnitsWithData::kCentimeters;
-        case Units::kNormalized:
-            return UnitsWithData::kNormalized;
-        case Units::kPoints:
-            return UnitsWithData::kPoints;
-        case Units::kPixels:
-            return UnitsWithData::kPixels;
-        case Units::kCharacters:
-            return UnitsWithData::kCharacters;
-        case Units::kDevicepixels:
-            break;
-    }
-    return UnitsWithData::kDevicepixels;
-}
-
-Units convertToUnits(const FontUnits& units) {
-    switch (units.Value()) {
-        case FontUnits::kInches:
-            return Units::kInches;
-        case FontUnits::kCentimeters:
-            return Units::kCentimeters;
-        case FontUnits::kNormalized:
-            return Units::kNormalized;
-        case FontUnits::kPoints:
-            return Units::kPoints;
-        case FontUnits::kPixels:
-            return Units::kPixels;
-        case FontUnits::kDevicepixels:
-            break;
-    }
-    return Units::kDevicepixels;
-}
-
-Units convertToUnits(const PaperUnits& units) {
-    switch (units.Value()) {
-        case PaperUnits::kInches:
-            return Units::kInches;
-        case PaperUnits::kCentimeters:
-            return Units::kCentimeters;
-        case PaperUnits::kNormalized:
-            return Units::kNormalized;
-        case PaperUnits::kPoints:
-            break;
-    }
-    return Units::kPoints;
-}
-
-Units convertToUnits(const UnitsWithData& units) {
-    switch (units.Value()) {
-        case UnitsWithData::kInches:
-            return Units::kInches;
-        case UnitsWithData::kCentimeters:
-            return Units::kCentimeters;
-        case UnitsWithData::kCharacters:
-            return Units::kCharacters;
-        case UnitsWithData::kPoints:
-            return Units::kPoints;
-        case UnitsWithData::kPixels:
-            return Units::kPixels;
-        case UnitsWithData::kDevicepixels:
-            return Units::kDevicepixels;
-        case UnitsWithData::kNormalized:
-        case UnitsWithData::kData:
-            break;
-    }
-    return Units::kNormalized;
-}
+UnitsWithData convertToUnitsWithData(const Units& units) { return mapByName<UnitsWithData>(units); }
+Units convertToUnits(const FontUnits& units) { return mapByName<Units>(units); }
+Units convertToUnits(const PaperUnits& units) { return mapByName<Units>(units); }
+Units convertToUnits(const UnitsWithData& units) { return mapByName<Units>(units, "normalized"); }
 
 }  // namespace vy
