@@ -106,6 +106,10 @@ ovos::OvoValue PositionSC::from(ovos::OvoValue text) const {
     return read ? createFinitePosition(*read) : createPosition(0, 0, 0, 0);
 }
 
+ovos::OvoValue PositionDataType::copy(ovos::OvoValue value) const {
+    return value.isNull() ? createPosition(0, 0, 0, 0) : Base::copy(value);
+}
+
 VY_DEFINE_DATA_TYPE(Position, createPosition(0, 0, 0, 0), .sizeInBits = 256,
                     .valueSizeInBytes = 32);
 VY_DEFINE_REGISTRATION(Position, PositionJavaConverter);

@@ -51,8 +51,8 @@ TEST(Position, FallsBackOnUnreadableTextButNotOnCrossedCorners) {
     EXPECT_EQ(type.toArray(nullptr), "double 0x0 []");
     EXPECT_EQ(type->getDefaultValue(), type->getDefaultValue());
     EXPECT_EQ(type.toText(type->getDefaultValue()), "[0 0 0 0]");
-    // A copy is what it copies, null included.
-    EXPECT_TRUE(type->copy(nullptr).isNull());
+    const ovos::OwnedValue copyOfNone(type.get(), type->copy(nullptr));
+    EXPECT_EQ(type.toText(copyOfNone.get()), "[0 0 0 0]");
 }
 
 TEST(Position, ComparesWithinRoundoffRelativeAboveOne) {

@@ -33,7 +33,12 @@ VYDATATYPES_API bool equalWithinRoundoffError(const Position& first, const Posit
 
 using PositionValueType = ValueDataType<Position, isEqual>;
 
-VY_DATA_TYPE(Position, PositionValueType);
+class VYDATATYPES_API PositionDataType : public PositionValueType {
+public:
+    VY_DATA_TYPE_MEMBERS(Position, PositionValueType);
+    /// A copy of no position is the position [0 0 0 0].
+    ovos::OvoValue copy(ovos::OvoValue value) const override;
+};
 VY_CONVERSIONS(Position);
 
 }  // namespace graphics::datatype
