@@ -10,6 +10,8 @@ public final class TextTest {
         utf16String();
         fontName();
         strings();
+        numericOrString();
+        uiNumericOrString();
     }
 
     /** Outside the basic plane, and with a NUL inside. */
@@ -52,6 +54,31 @@ public final class TextTest {
         Check.equal(new String[] {"one", "", "\uD83D\uDE00 é"}, tester.get());
         Check.raises("NORVIX:JavaConversion:InputParameterInstance", () -> tester.set("one"));
         tester.set(null);
+        Check.equal(new String[0], tester.get());
+    }
+
+    private static void numericOrString() {
+        NativeTester tester = new NumericOrStringNativeTester();
+        Check.equal("NumericOrString", tester.getNativeTypeName());
+        Check.equal("java.lang.String[]", tester.getJavaTypeName());
+        Check.equal(new String[0], tester.get());
+        tester.set(new String[] {"one\ntwo"});
+        Check.equal(new String[] {"one", "two"}, tester.get());
+        tester.set(new String[] {WIDE, "x"});
+        Check.equal(new String[] {WIDE, "x"}, tester.get());
+        Check.raises("NORVIX:JavaConversion:InputParameterInstance", () -> tester.set("one"));
+        tester.set(null);
+        Check.equal(new String[0], tester.get());
+    }
+
+    private static void uiNumericOrString() {
+        NativeTester tester = new UINumericOrStringNativeTester();
+        Check.equal("UINumericOrString", tester.getNativeTypeName());
+        tester.set(new String[] {"one\ntwo"});
+        Check.equal(new String[] {"one\ntwo"}, tester.get());
+        tester.set(new String[] {"a", WIDE});
+        Check.equal(new String[] {"a", WIDE}, tester.get());
+        tester.set(new String[0]);
         Check.equal(new String[0], tester.get());
     }
 }
