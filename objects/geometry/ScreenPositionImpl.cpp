@@ -1,0 +1,109 @@
+#include "vydatatypes/geometry/ScreenPosition.h"
+
+#include <array>
+#include <cstdint>
+
+#include "vyhost/gui/NumericParsers.h"
+
+#include "frame/TypeDefinition.h"
+#include "geometry/FixedSize.h"
+#include "java/GenericJavaConverter.h"
+
+VY_MESSAGE_KEY(NORVIX::datatypes::screenposition, InvalidDataType,
+               "NORVIX:datatypes:screenposition:InvalidDataType", 0);
+VY_MESSAGE_KEY(NORVIX::datatypes::screenposition, InvalidFormat,
+               "NORVIX:datatypes:screenposition:InvalidFormat", 0);
+VY_MESSAGE_KEY(NORVIX::datatypes::screenposition, InvalidWidthAndHeight,
+               "NORVIX:datatypes:screenposition:InvalidWidthAndHeight", 0);
+VY_MESSAGE_KEY(NORVIX::datatypes::screenposition, NullDataPointer,
+               "NORVIX:datatypes:screenposition:NullDataPointer", 0);
+VY_MESSAGE_KEY(NORVIX::vy::PositionDataType, InvalidScreenPositionException,
+               "NORVIX:vy:PositionDataType:InvalidScreenPositionException", 0);
+
+namespace graphics::datatype {
+namespace {
+
+namespace keys = NORVIX::datatypes::screenposition;
+constexpr Thrower invalid = hooked<NORVIX::vy::PositionDataType::InvalidScreenPositionException>;
+
+constexpr FixedArrayForm arrayForm{
+    .count = 4,
+    .shape = FixedShape::rowOrColumn,
+    .integerClassesOnly = true,
+    .sizesFrom = 2,
+    .wrongClass = hooked<keys::InvalidDataType>,
+    .wrongShape = hooked<keys::InvalidFormat>,
+    .noData = hooked<keys::NullDataPointer>,
+    .negativeSize = hooked<keys::InvalidWidthAndHeight>,
+};
+
+/// The numbers, truncated, and the far corner must all be 32-bit integers, and the corners must
+/// not cross; else InvalidScreenPositionException.
+ScreenPosition* createScreenPosition(std::span<const double, 4> numbers) {
+    std::array<std::int64_t, 4> whole;
+    for (std::size_t i = 0; i < whole.size(); ++i) whole[i] = truncateToInt32(numbers[i], invalid);
+    const std::int64_t right = whole[0] + whole[2], top = whole[1] + whole[3];
+    const std::int32_t xMax = truncateToInt32(static_cast<double>(right), invalid);
+    const std::int32_t yMax = truncateToInt32(static_cast<double>(top), invalid);
+    try {
+        return new ScreenPosition(gui_objects::Rectangle2i(
+            static_cast<std::int32_t>(whole[0]), static_cast<std::int32_t>(whole[1]), xMax, yMax));
+    } catch (const gui_objects::RectangleCrossedPointsException&) {
+        invalid();
+    }
+}
+
+}  // namespace
+
+ScreenPosition::ScreenPosition(const Position& position)
+    : rectangle_(position.asRectangle2d().asRectangle2i()) {}
+
+ScreenPosition::ScreenPosition(int x, int y, int width, int height)
+    : rectangle_(x, y, static_cast<std::int32_t>(static_cast<std::uint32_t>(x) + width),
+                 static_cast<std::int32_t>(static_cast<std::uint32_t>(y) + height)) {}
+
+ScreenPosition::operator Position() const { return Position(rectangle_.asRectangle2d()); }
+
+/// Null goes out as null.
+ovos::OvoValue ScreenPositionMC::to(ovos::OvoValue value) const {
+    if (value.isNull()) return nullptr;
+    const ScreenPosition& position = *value.as<const ScreenPosition>();
+    qaArray_tag* array = qaCreateNumericMatrix(1, 4, qaINT32_CLASS, qaREAL);
+    auto* data = static_cast<std::int32_t*>(qaGetWritableData(array));
+    data[0] = position.getX();
+    data[1] = position.getY();
+    data[2] = position.getWidth();
+    data[3] = position.getHeight();
+    return array;
+}
+
+ovos::OvoValue ScreenPositionMC::from(ovos::OvoValue array) const {
+    if (array.isNull()) return nullptr;
+    std::array<double, 4> elements;
+    readFixedArray(array.as<const qaArray_tag>(), arrayForm, elements);
+    return createScreenPosition(elements);
+}
+
+ovos::OvoValue ScreenPositionSC::to(ovos::OvoValue value) const {
+    if (value.isNull()) return utStrdup("");
+    const ScreenPosition& position = *value.as<const ScreenPosition>();
+    return utStrdup(bracketedText(std::array{position.getX(), position.getY(), position.getWidth(),
+                                             position.getHeight()})
+                        .c_str());
+}
+
+/// Text that cannot be read gives [0 0 0 0].
+ovos::OvoValue ScreenPositionSC::from(ovos::OvoValue text) const {
+    gui_objects::Point4d read;
+    try {
+        read = gui_objects::convert_from_string_utils::parse_1x4_double(text.as<const char>());
+    } catch (const gui_objects::convert_from_string_utils::ParseException&) {
+        return new ScreenPosition;
+    }
+    return createScreenPosition(std::array{read.getX(), read.getY(), read.getZ(), read.getW()});
+}
+
+VY_DEFINE_DATA_TYPE(ScreenPosition, new ScreenPosition, .sizeInBits = 128, .valueSizeInBytes = 16);
+VY_DEFINE_REGISTRATION(ScreenPosition, GenericJavaConverter<ScreenPositionMC>);
+
+}  // namespace graphics::datatype
