@@ -1,6 +1,7 @@
 package com.quorvane.test.vy.types;
 
 import com.quorvane.vy.types.VYFontName;
+import com.quorvane.vy.types.VYPoint3;
 
 public final class TextTest {
     private TextTest() {}
@@ -12,6 +13,7 @@ public final class TextTest {
         strings();
         numericOrString();
         uiNumericOrString();
+        textPosition();
     }
 
     /** Outside the basic plane, and with a NUL inside. */
@@ -80,5 +82,17 @@ public final class TextTest {
         Check.equal(new String[] {"a", WIDE}, tester.get());
         tester.set(new String[0]);
         Check.equal(new String[0], tester.get());
+    }
+
+    private static void textPosition() {
+        NativeTester tester = new TextPositionNativeTester();
+        Check.equal("TextPosition", tester.getNativeTypeName());
+        Check.equal("com.quorvane.vy.types.VYPoint3", tester.getJavaTypeName());
+        Check.equal(null, tester.get());
+        tester.set(new VYPoint3(1.5, -2, 3));
+        Check.equal(new VYPoint3(1.5, -2, 3), tester.get());
+        Check.raises("NORVIX:JavaConversion:InputMustNotBeNull", () -> tester.set(null));
+        Check.raises("NORVIX:JavaConversion:InputParameterInstance", () -> tester.set("1 2 3"));
+        Check.equal(new VYPoint3(1.5, -2, 3), tester.get());
     }
 }
