@@ -40,10 +40,7 @@ bool NumericOrString::operator==(const NumericOrString& other) const {
 bool NumericOrString::isCharArray() const { return holdsChars(*this); }
 
 bool NumericOrString::isValid(const qaArray_tag* array, boost::exception_ptr& error) {
-    if (!array) return true;
-    TextArrayCheck check(array);
-    check.check(error);
-    return check.isValid();
+    return TextArrayCheck::accepts(array, error);
 }
 
 void filter_NumericOrStringToTextPrimitive(ovos::OvoInterface* object,

@@ -19,6 +19,13 @@ bool TextArrayCheck::isCharArray() const { return array_ && qaIsChar(array_); }
 bool TextArrayCheck::isStringObject() const { return array_ && Quorvane::String::isString(array_); }
 bool TextArrayCheck::hasArrayFlag80() const { return array_ && isNumeric(array_); }
 
+bool TextArrayCheck::accepts(const qaArray_tag* array, boost::exception_ptr& error) {
+    if (!array) return true;
+    TextArrayCheck check(array);
+    check.check(error);
+    return check.isValid();
+}
+
 void TextArrayCheck::check(boost::exception_ptr& error) {
     valid_ = cellOfCharRows_ = numericElement_ = stringElement_ = categorical_ = false;
     if (!array_) {

@@ -56,10 +56,7 @@ bool UINumericOrString::operator==(const UINumericOrString& other) const {
 bool UINumericOrString::isCharArray() const { return getPtr() && qaIsChar(getPtr()); }
 
 bool UINumericOrString::isValid(const qaArray_tag* array, boost::exception_ptr& error) {
-    if (!array) return true;
-    TextArrayCheck check(array);
-    check.check(error);
-    return check.isValid();
+    return TextArrayCheck::accepts(array, error);
 }
 
 bool UINumericOrString::refuseNumbers(const qaArray_tag* array, boost::exception_ptr& error,

@@ -22,6 +22,8 @@ public:
     explicit TextArrayCheck(const qaArray_tag* array) : array_(array) {}
 
     void check(boost::exception_ptr& error);
+    /// Whether the check accepts the array; null is accepted.
+    static bool accepts(const qaArray_tag* array, boost::exception_ptr& error);
 
     bool isValid() const { return array_ && valid_; }
     bool isCharArray() const;
