@@ -50,6 +50,9 @@ matrix::ArrayPtr convertNumericToText(const qaArray_tag* numbers) {
     const std::size_t count = qaGetNumberOfElements(numbers);
     const std::size_t rows = qaGetM(numbers);
     if (rows != 1 && count / rows != 1) return matrix::ArrayPtr(qaCreateString(""));
+    // The host refuses, as being out of memory, a column of texts that it could not hold; asking
+    // it first spares making a text for each of a huge sparse vector's elements.
+    matrix::ArrayPtr(qaCreateNumericMatrix(count, 1, qaCHAR_CLASS, qaREAL));
     std::vector<std::u16string> texts;
     texts.reserve(count);
     for (std::size_t i = 0; i < count; ++i) texts.push_back(numberToText(realElement(numbers, i)));

@@ -33,7 +33,8 @@ TEST(UTF16String, TakesOneTextAndKeepsEveryCharacter) {
     const ovos::OwnedValue value = type.fromArray(withNul);
     EXPECT_EQ(value.get().as<const gui_objects::UTF16String>()->length(), 3u);
     EXPECT_EQ(type.toArray(value.get()), describe(withNul.get()));
-    EXPECT_TRUE(type->isEqual(type->getDefaultValue(), type->copy(type->getDefaultValue())));
+    const ovos::OwnedValue copied(type.get(), type->copy(type->getDefaultValue()));
+    EXPECT_TRUE(type->isEqual(type->getDefaultValue(), copied.get()));
     EXPECT_TRUE(type->copy(nullptr).isNull());
     EXPECT_EQ(type->compare(nullptr, type->getDefaultValue()), ovos::OvoOrderRelation{2});
     EXPECT_EQ(type->compare(nullptr, nullptr), ovos::OvoOrderRelation{0});
@@ -137,7 +138,8 @@ TEST(NStrings, KeepsTheTextsAndTheirForm) {
     const ovos::OwnedValue cells = type.fromArray(cell({chars("a")}));
     const ovos::OwnedValue rows = type.fromArray(chars("a"));
     EXPECT_FALSE(type->isEqual(cells.get(), rows.get()));
-    EXPECT_TRUE(type->isEqual(rows.get(), type->copy(rows.get())));
+    const ovos::OwnedValue copied(type.get(), type->copy(rows.get()));
+    EXPECT_TRUE(type->isEqual(rows.get(), copied.get()));
 }
 
 }  // namespace

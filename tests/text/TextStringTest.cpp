@@ -93,6 +93,7 @@ TEST(NumericOrString, KeepsNumbersAndTextsAsText) {
             {sparse(row({0, 3})), "char 2x1 ['0';'3']"},
             {complex({{1, 2}}), "char 1x1 '1'"},
             {hugeSparse(), "char 0x0 ''"},
+            {hugeSparse(1'000'000'000'000, 1), "(Out of memory.)"},
             {chars("a\nb"), "cell 2x1 {char 1x1 'a';char 1x1 'b'}"},
             {chars("end\n"), "cell 2x1 {char 1x3 'end';char 0x0 ''}"},
             {cell({chars("x"), scalar(7), nullptr}),
