@@ -56,9 +56,8 @@ void filter_NumericOrStringToTextPrimitive(ovos::OvoInterface* object,
 
 ovos::OvoValue NumericOrStringMC::to(ovos::OvoValue value) const {
     const auto* text = value.as<const NumericOrString>();
-    if (!text || !text->getPtr()) return qaCreateString("");
-    if (text->getOriginalCharArrayState() == text->isCharArray())
-        return text->getSharedDataCopy().release();
+    if (!text || !text->getPtr() || text->getOriginalCharArrayState() == text->isCharArray())
+        return textArrayOf(text);
     NumericOrString converted(*text);
     if (text->isCharArray()) {
         converted.convertStorageFromCharToCell();

@@ -148,9 +148,12 @@ void TextString::convertStorageFromCellToChar() {
     swap(replacement);
 }
 
+qaArray_tag* textArrayOf(const TextString* value) {
+    return value && value->getPtr() ? value->getSharedDataCopy().release() : qaCreateString("");
+}
+
 ovos::OvoValue TextStringMC::to(ovos::OvoValue value) const {
-    const auto* text = value.as<const TextString>();
-    return text && text->getPtr() ? text->getSharedDataCopy().release() : qaCreateString("");
+    return textArrayOf(value.as<const TextString>());
 }
 
 ovos::OvoValue TextStringMC::from(ovos::OvoValue array) const {

@@ -27,12 +27,6 @@ Value* parsed(const char* text) {
     return array ? new Value(array.get()) : new Value;
 }
 
-template <class Value>
-qaArray_tag* heldArray(ovos::OvoValue value) {
-    const auto* text = value.as<const Value>();
-    return text && text->getPtr() ? text->getSharedDataCopy().release() : qaCreateString("");
-}
-
 }  // namespace
 
 UINumericOrString::UINumericOrString() = default;
@@ -120,7 +114,7 @@ bool UIChar::isValid(const qaArray_tag* array, boost::exception_ptr& error) {
 }
 
 ovos::OvoValue UINumericOrStringMC::to(ovos::OvoValue value) const {
-    return heldArray<UINumericOrString>(value);
+    return textArrayOf(value.as<const TextString>());
 }
 ovos::OvoValue UINumericOrStringMC::from(ovos::OvoValue array) const {
     return array.isNull() ? new UINumericOrString
@@ -132,7 +126,9 @@ ovos::OvoValue UINumericOrStringSC::from(ovos::OvoValue text) const {
     return parsed<UINumericOrString>(text.as<const char>());
 }
 
-ovos::OvoValue UIStringsMC::to(ovos::OvoValue value) const { return heldArray<UIStrings>(value); }
+ovos::OvoValue UIStringsMC::to(ovos::OvoValue value) const {
+    return textArrayOf(value.as<const TextString>());
+}
 ovos::OvoValue UIStringsMC::from(ovos::OvoValue array) const {
     return array.isNull() ? new UIStrings : new UIStrings(array.as<const qaArray_tag>());
 }
@@ -141,7 +137,9 @@ ovos::OvoValue UIStringsSC::from(ovos::OvoValue text) const {
     return parsed<UIStrings>(text.as<const char>());
 }
 
-ovos::OvoValue UICharMC::to(ovos::OvoValue value) const { return heldArray<UIChar>(value); }
+ovos::OvoValue UICharMC::to(ovos::OvoValue value) const {
+    return textArrayOf(value.as<const TextString>());
+}
 /// Unlike the text conversion, it takes exactly one character.
 ovos::OvoValue UICharMC::from(ovos::OvoValue value) const {
     const auto* array = value.as<const qaArray_tag>();

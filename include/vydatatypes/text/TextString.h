@@ -62,6 +62,10 @@ private:
         const qaArray_tag* array) const;
 };
 
+/// A new shared-data copy of the value's array; the empty char array for null and for a value
+/// without array.
+VYDATATYPES_API qaArray_tag* textArrayOf(const TextString* value);
+
 /// The check of the two forms that a `TextString` holds; sets `error` when it answers false.
 VYDATATYPES_API bool isValidTextStringArray(const qaArray_tag* array, boost::exception_ptr& error);
 
