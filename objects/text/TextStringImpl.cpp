@@ -86,8 +86,6 @@ TextString::TextString(const char* text)
 /// Checked before it is copied, which would expand a sparse array.
 TextString::TextString(const qaArray_tag* array) : ArrayBase(checkedTextArray(array)) {}
 
-TextString::TextString(const qaArray_tag* array, Unchecked) : ArrayBase(array) {}
-
 TextString::TextString(const TextString& other) = default;
 
 TextString& TextString::operator=(const TextString& other) {

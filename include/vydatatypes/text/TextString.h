@@ -53,9 +53,6 @@ public:
 
 protected:
     bool isValid(const qaArray_tag* array, boost::exception_ptr& error) override;
-    /// Builds the value over an array that needs no check.
-    struct Unchecked {};
-    TextString(const qaArray_tag* array, Unchecked);
 
 private:
     virtual std::vector<std::u16string> createUStringVectorFromArray(
