@@ -113,6 +113,7 @@ TEST(CaseInsensitiveString, IgnoresTheCaseOfLettersOnly) {
     EXPECT_TRUE(type->getDefaultValue().isNull());
     EXPECT_EQ(type.toText(upper.get()), "null");
     EXPECT_EQ(type.toArray(lower.get()), "char 1x4 'aUTO'");
+    EXPECT_EQ(type.arrayToArray(chars("Größe ∑")), "char 1x7 'Größe ∑'");
 
     // The text conversion keeps its own copy of what it is handed.
     char text[] = "Ünïcode";
