@@ -4,6 +4,7 @@
 
 #include "vydatatypes/Module.h"
 #include "vydatatypes/core/EngineSingleton.h"
+#include "vydatatypes/reference/CallbackErrorLogger.h"
 #include "vydatatypes/reference/NumberHandles.h"
 
 #include "RegisterGeneratedOVOSClasses.h"
@@ -19,6 +20,7 @@ struct InitReg {
     InitReg() {
         registerDoubleToOvoInterfaceConversion();
         registerStringConversions();
+        vy::callbackservices::registerCallbackErrorLogger();
     }
 };
 
