@@ -43,25 +43,10 @@ public:
 void throwInvalidVYHandle() { throwError<keys::InvalidVYHandle>(); }
 void throwIsEqualException(const keys::IsEqualException& key) { throwError(key); }
 
-HandleOrEmpty::HandleOrEmpty(const qaArray_tag* array) { HandleOrEmpty::setHandle(array); }
-
-HandleOrEmpty::HandleOrEmpty(const HandleOrEmpty& other) : HeldObjectArray() {
-    HandleOrEmpty::setHandle(other.getHandle());
-}
-
-HandleOrEmpty::HandleOrEmpty(ovos::OvoInterfacePtr object) {
-    HandleOrEmpty::setHandle(arrayOf(std::move(object)).get());
-}
-
-HandleOrEmpty& HandleOrEmpty::operator=(const HandleOrEmpty& other) {
-    if (!(*this == other)) setHandle(other.getHandle());
-    return *this;
-}
-
-void HandleOrEmpty::setHandle(const qaArray_tag* array) {
-    if (!array || qaIsEmpty(array)) return store(createEmptyObject());
-    if (omIsOVOS(array)) return store(matrix::ArrayPtr(qaCreateSharedDataCopy(array)));
-    if (qaIsDouble(array)) return store(convertDoubleToHandle(array));
+matrix::ArrayPtr HandleOrEmpty::chooseArray(const qaArray_tag* array) {
+    if (!array || qaIsEmpty(array)) return createEmptyObject();
+    if (omIsOVOS(array)) return matrix::ArrayPtr(qaCreateSharedDataCopy(array));
+    if (qaIsDouble(array)) return convertDoubleToHandle(array);
     throwInvalidVYHandle();
 }
 

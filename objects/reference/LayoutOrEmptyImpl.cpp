@@ -30,21 +30,6 @@ template <class Key>
 
 }  // namespace
 
-LayoutOrEmpty::LayoutOrEmpty(const qaArray_tag* array) { LayoutOrEmpty::setHandle(array); }
-
-LayoutOrEmpty::LayoutOrEmpty(const LayoutOrEmpty& other) : HeldObjectArray() {
-    LayoutOrEmpty::setHandle(other.getHandle());
-}
-
-LayoutOrEmpty::LayoutOrEmpty(ovos::OvoInterfacePtr object) {
-    LayoutOrEmpty::setHandle(arrayOf(std::move(object)).get());
-}
-
-LayoutOrEmpty& LayoutOrEmpty::operator=(const LayoutOrEmpty& other) {
-    if (!(*this == other)) setHandle(other.getHandle());
-    return *this;
-}
-
 bool LayoutOrEmpty::isLayoutOptionsArrayObject(const qaArray_tag* array) {
     return isLayoutOptionsOvoiObject(omGetArrayElement(array, 0));
 }
@@ -53,10 +38,10 @@ bool LayoutOrEmpty::isLayoutOptionsOvoiObject(ovos::OvoInterfacePtr object) {
     return object && object->getClass()->isDerivedFrom(makeInterned(layoutOptions));
 }
 
-void LayoutOrEmpty::setHandle(const qaArray_tag* array) {
-    if (!array || qaIsEmpty(array)) return store(createEmptyObject());
+matrix::ArrayPtr LayoutOrEmpty::chooseArray(const qaArray_tag* array) {
+    if (!array || qaIsEmpty(array)) return createEmptyObject();
     if (!omIsOVOS(array) || !isLayoutOptionsArrayObject(array)) throwInvalidClass();
-    store(matrix::ArrayPtr(qaCreateSharedDataCopy(array)));
+    return matrix::ArrayPtr(qaCreateSharedDataCopy(array));
 }
 
 matrix::ArrayPtr LayoutOrEmpty::createEmptyObject() {

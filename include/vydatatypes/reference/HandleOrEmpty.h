@@ -18,20 +18,14 @@ namespace graphics::datatype {
 /// One graphics object or none. An object array is kept whole; a double array names the object of
 /// its first number; any empty array gives an empty "norvix.graphics.GraphicsPlaceholder" array.
 /// Anything else raises InvalidVYHandle.
-class VYDATATYPES_API HandleOrEmpty : public HeldObjectArray {
+class VYDATATYPES_API HandleOrEmpty : public HeldObjectValue<HandleOrEmpty> {
 public:
-    HandleOrEmpty(const qaArray_tag* array = nullptr);
-    HandleOrEmpty(const HandleOrEmpty& other);
-    explicit HandleOrEmpty(ovos::OvoInterfacePtr object);
+    using HeldObjectValue::HeldObjectValue;
+    HandleOrEmpty(const HandleOrEmpty&) = default;
+    HandleOrEmpty& operator=(const HandleOrEmpty&) = default;
 
-    /// Does nothing when the two are equal.
-    HandleOrEmpty& operator=(const HandleOrEmpty& other);
-    /// Only the first objects count.
-    bool operator==(const HandleOrEmpty& other) const { return refersToSameAs(other); }
-
-protected:
-    /// An error leaves the value as it was.
-    virtual void setHandle(const qaArray_tag* array);
+    /// The array to hold for the one given.
+    static matrix::ArrayPtr chooseArray(const qaArray_tag* array);
 
 private:
     static matrix::ArrayPtr convertDoubleToHandle(const qaArray_tag* array);

@@ -48,4 +48,31 @@ private:
     ovos::OvoValue held_;
 };
 
+/// The constructors, assignment and equality of a value whose `Self::chooseArray` tells which
+/// array it holds for a given one, raising its error for an unsuitable one.
+template <class Self>
+class HeldObjectValue : public HeldObjectArray {
+public:
+    HeldObjectValue(const qaArray_tag* array = nullptr) { HeldObjectValue::setHandle(array); }
+    HeldObjectValue(const HeldObjectValue& other) : HeldObjectArray() {
+        HeldObjectValue::setHandle(other.getHandle());
+    }
+    /// Null gives the empty value.
+    explicit HeldObjectValue(ovos::OvoInterfacePtr object) {
+        HeldObjectValue::setHandle(arrayOf(std::move(object)).get());
+    }
+
+    /// Does nothing when the two are equal.
+    HeldObjectValue& operator=(const HeldObjectValue& other) {
+        if (!(*this == other)) setHandle(other.getHandle());
+        return *this;
+    }
+    /// Only the first objects count.
+    bool operator==(const HeldObjectValue& other) const { return refersToSameAs(other); }
+
+protected:
+    /// An error leaves the value as it was.
+    virtual void setHandle(const qaArray_tag* array) { store(Self::chooseArray(array)); }
+};
+
 }  // namespace graphics::datatype

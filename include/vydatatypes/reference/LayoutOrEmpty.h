@@ -13,23 +13,17 @@ namespace graphics::datatype {
 /// derives from, "norvix.ui.layout.LayoutOptions", kept whole; any empty array gives an empty
 /// array of that class. Anything else raises
 /// "NORVIX:ui:datatypes:LayoutOptionsDatatype:InvalidClass".
-class VYDATATYPES_API LayoutOrEmpty : public HeldObjectArray {
+class VYDATATYPES_API LayoutOrEmpty : public HeldObjectValue<LayoutOrEmpty> {
 public:
-    LayoutOrEmpty(const qaArray_tag* array = nullptr);
-    LayoutOrEmpty(const LayoutOrEmpty& other);
-    explicit LayoutOrEmpty(ovos::OvoInterfacePtr object);
+    using HeldObjectValue::HeldObjectValue;
+    LayoutOrEmpty(const LayoutOrEmpty&) = default;
+    LayoutOrEmpty& operator=(const LayoutOrEmpty&) = default;
 
-    /// Does nothing when the two are equal.
-    LayoutOrEmpty& operator=(const LayoutOrEmpty& other);
-    /// Only the first objects count.
-    bool operator==(const LayoutOrEmpty& other) const { return refersToSameAs(other); }
+    /// The array to hold for the one given.
+    static matrix::ArrayPtr chooseArray(const qaArray_tag* array);
 
     static bool isLayoutOptionsArrayObject(const qaArray_tag* array);
     static bool isLayoutOptionsOvoiObject(ovos::OvoInterfacePtr object);
-
-protected:
-    /// An error leaves the value as it was.
-    virtual void setHandle(const qaArray_tag* array);
 
 private:
     static matrix::ArrayPtr createEmptyObject();
