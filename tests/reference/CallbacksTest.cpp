@@ -4,6 +4,7 @@
 #include "vydatatypes/core/MessageKey.h"
 #include "vydatatypes/reference/Callback.h"
 #include "vydatatypes/reference/CallbackExecutor.h"
+#include "vyhost/array/ErrorMode.h"
 #include "vyhost/array/References.h"
 #include "vyhost/foundation/Unicode.h"
 #include "vyhost/objects/ObjectArray.h"
@@ -137,6 +138,20 @@ TEST_F(Callbacks, WhileOneMayNotBeInterruptedOthersAreQueuedOrDropped) {
               (std::vector<std::string>{"start", "urgent at depth 2", "end", "queued", "second"}));
 }
 
+TEST_F(Callbacks, ALongQueueRunsInOrderWithoutDeeperCalls) {
+    const ovos::OvoInterfacePtr running = make("test.Line"), queued = make("test.Line");
+    set(running, "Interruptible", ovos::OvoValue::fromInteger(0));
+    setCode(queued, "BusyAction", 0);
+    std::vector<double> order;
+    onEvent(queued, [&](Arguments arguments) { order.push_back(qaGetScalar(arguments[1])); });
+    onEvent(running, [&](Arguments) {
+        for (int i = 0; i < 20'000; ++i) fire(*busy, queued, scalar(i));
+    });
+    fire(*busy, running);
+    ASSERT_EQ(order.size(), 20'000u);
+    for (std::size_t i = 0; i < order.size(); ++i) ASSERT_EQ(order[i], static_cast<double>(i));
+}
+
 TEST_F(Callbacks, AWaitOrAnInterruptibleCallbackLetsOthersRunNested) {
     const ovos::OvoInterfacePtr strict = make("test.Line"), plain = make("test.Plain"),
                                 inner = make("test.Line");
@@ -167,7 +182,10 @@ TEST_F(Callbacks, AFailingCallbackIsReportedWithItsObjectAndProperty) {
     const ovos::OvoInterfacePtr line = make("test.Line");
     const auto fail = [](Arguments) { throwDirectly<UndefinedFunction>(); };
     onEvent(line, fail);
+    matrix::setErrorMode(3);
     fire(*busy, line);
+    EXPECT_EQ(matrix::getErrorMode(), 3);
+    matrix::setErrorMode(0);
     EXPECT_EQ(printed(), "Error while evaluating test.Line ButtonDownFcn.\n");
 
     output->write(u"|");

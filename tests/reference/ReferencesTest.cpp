@@ -93,6 +93,8 @@ TEST_F(References, NumbersNameGraphicsObjectsAndTheRootIsZero) {
     const ovos::OvoInterfacePtr fractional = make("test.Figure");
     set(fractional, "IntegerHandle", ovos::OvoValue::fromInteger(0));
     EXPECT_NE(numberOf(fractional), std::floor(numberOf(fractional)));
+    const ovos::OvoInterfacePtr bare = make("norvix.ui.Figure");
+    EXPECT_NE(numberOf(bare), std::floor(numberOf(bare))) << "without IntegerHandle";
 
     EXPECT_TRUE(assignFigureIntegerHandle(figure, 7));
     EXPECT_EQ(objectNumbered(7), figure.get());
