@@ -60,12 +60,7 @@ void PrintErrorMessage(const NvExceptionEnvelope& error) {
     {
         Loggers& all = loggers();
         const std::lock_guard lock(all.mutex);
-        for (ErrorLogger* logger : all.all) {
-            const std::lock_guard own(logger->mutex_);
-            if (!logger->started_) continue;
-            logger->log_.push_back(error);
-            recorded = true;
-        }
+        for (ErrorLogger* logger : all.all) recorded = logger->offer(error) || recorded;
     }
     if (!recorded) services::io::NVStream::NVOut().write(error.GetUnicodeMessageTxt() + u"\n");
 }
@@ -105,6 +100,12 @@ void ErrorLogger::stop() {
 void ErrorLogger::clear() {
     const std::lock_guard lock(mutex_);
     log_.clear();
+}
+
+bool ErrorLogger::offer(const Quorvane::NvException::NvExceptionEnvelope& error) {
+    const std::lock_guard lock(mutex_);
+    if (started_) log_.push_back(error);
+    return started_;
 }
 
 std::vector<Quorvane::NvException::NvExceptionEnvelope> ErrorLogger::getLog() const {

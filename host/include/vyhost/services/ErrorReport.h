@@ -68,10 +68,10 @@ public:
     virtual void clear();
     virtual std::vector<Quorvane::NvException::NvExceptionEnvelope> getLog() const;
 
-private:
-    friend void Quorvane::NvException::PrintErrorMessage(
-        const Quorvane::NvException::NvExceptionEnvelope&);
+    /// Records the error if started, and tells whether it did; `PrintErrorMessage` calls it.
+    bool offer(const Quorvane::NvException::NvExceptionEnvelope& error);
 
+private:
     mutable std::mutex mutex_;
     bool started_ = false;
     std::vector<Quorvane::NvException::NvExceptionEnvelope> log_;
