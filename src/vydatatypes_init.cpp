@@ -5,6 +5,8 @@
 #include "vydatatypes/Module.h"
 #include "vydatatypes/core/EngineSingleton.h"
 #include "vydatatypes/frame/TypeName.h"
+#include "vydatatypes/reference/CallbackErrorLogger.h"
+#include "vydatatypes/reference/NumberHandles.h"
 
 #include "RegisterGeneratedOVOSClasses.h"
 #include "frame/ScalarConversions.h"
@@ -17,8 +19,10 @@ using namespace graphics::datatype;
 /// Making one registers what must exist before the property types do.
 struct InitReg {
     InitReg() {
+        registerDoubleToOvoInterfaceConversion();
         registerStringConversions();
         registerTypeNameDataType();
+        vy::callbackservices::registerCallbackErrorLogger();
     }
 };
 
@@ -32,6 +36,8 @@ void vydatatypes::initializeVydatatypesLib() {
 void NVInitialize_vydatatypes() { vydatatypes::initializeVydatatypesLib(); }
 
 void NVTerminate_vydatatypes() {}
+
+void vydatatypesShutdown() { clearRootHandleAssigned(); }
 
 extern "C" VYDATATYPES_API void JNICALL
 Java_com_quorvane_test_vy_types_Utils_initializeVydatatypesLib(JNIEnv* env, jobject) noexcept {

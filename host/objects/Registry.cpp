@@ -3,6 +3,7 @@
 #include "vyhost/objects/Repository.h"
 
 #include "java/ArrayRef.h"
+#include "java/HandleBean.h"
 #include "objects/BuiltInTypes.h"
 
 using ovos::internal::makeInterned;
@@ -22,6 +23,8 @@ Registry::Registry() {
     types.add(unicodeString, unicodeStringType());
     conversions.add({any, asciiString}, makeArrayTextConversion());
     javaConversions.add(any, std::make_unique<java::GenericConversion>());
+    javaConversions.add(makeInterned("handle scalar"),
+                        std::make_unique<java::HandleBeanConversion>());
     conversions.add({any, unicodeString}, makeArrayUnicodeConversion());
     classes.add(categorical, RegisteredClass::define(categorical, makeCategoricalClassInfo()));
     Namespace::ensure(*this, "norvix.ui.internal");
