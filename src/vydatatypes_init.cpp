@@ -4,6 +4,8 @@
 
 #include "vydatatypes/Module.h"
 #include "vydatatypes/core/EngineSingleton.h"
+#include "vydatatypes/scalar/Finite.h"
+#include "vydatatypes/scalar/OnOffBoolean.h"
 
 #include "RegisterGeneratedOVOSClasses.h"
 #include "frame/ScalarConversions.h"
@@ -15,7 +17,11 @@ using namespace graphics::datatype;
 
 /// Making one registers what must exist before the property types do.
 struct InitReg {
-    InitReg() { registerStringConversions(); }
+    InitReg() {
+        registerStringConversions();
+        registerOnOffBooleanDataType();
+        registerFiniteDataType();
+    }
 };
 
 }  // namespace
