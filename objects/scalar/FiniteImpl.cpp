@@ -66,7 +66,8 @@ template <class Scalar>
 ovos::OvoOrderRelation RangedScalarTDataType<Scalar>::compare(ovos::OvoValue first,
                                                               ovos::OvoValue second) const {
     using enum ovos::OvoOrderRelation;
-    if (first.isNull() || second.isNull()) return Unordered;
+    // Two missing values are equal, as `isEqual` has them.
+    if (first.isNull() || second.isNull()) return first == second ? Equal : Unordered;
     const double a = scalarOf<Scalar>(first)->getValue(), b = scalarOf<Scalar>(second)->getValue();
     return a == b ? Equal : b > a ? Less : Greater;
 }

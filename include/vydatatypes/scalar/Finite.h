@@ -49,7 +49,7 @@ public:
 
     ovos::OvoValue getDefaultValue() const override;
     bool isEqual(ovos::OvoValue first, ovos::OvoValue second) const override;
-    /// Ordered, and unordered when either is missing.
+    /// Ordered; unordered when only one is missing.
     ovos::OvoOrderRelation compare(ovos::OvoValue first, ovos::OvoValue second) const override;
     ovos::OvoValue copy(ovos::OvoValue value) const override;
     void destroy(ovos::OvoValue value) const override;
