@@ -6,6 +6,7 @@
 #include "vydatatypes/core/PlainText.h"
 #include "vydatatypes/core/SharedErrors.h"
 #include "vydatatypes/shaped/PositiveVectorData.h"
+#include "vyhost/array/ClassDispatch.h"
 #include "vyhost/array/Errors.h"
 #include "vyhost/foundation/Memory.h"
 #include "vyhost/gui/NumericParsers.h"
@@ -18,37 +19,17 @@
 namespace graphics::datatype {
 namespace {
 
-bool passes(ScalarCheck::Test test, double value) {
-    switch (test) {
-        case ScalarCheck::None:
-            return true;
-        case ScalarCheck::Finite:
-            return std::abs(value) <= std::numeric_limits<double>::max();
-        case ScalarCheck::NotNaN:
-            return value == value;
-        case ScalarCheck::AboveZero:
-            return value > 0;
-        case ScalarCheck::NotBelowZero:
-            return value >= 0;
-        case ScalarCheck::AtMostOne:
-            return value >= 0 && value <= 1;
-        case ScalarCheck::Whole:
-            return value == std::floor(value);
-    }
-    return false;
+bool passes(const ScalarCheck& check, double value) {
+    return value >= check.least && value <= check.most &&
+           (!check.whole || value == std::floor(value));
 }
 
 const ScalarCheck* firstFailure(const ScalarRule& rule, double value) {
     for (const ScalarCheck& check : rule.checks) {
-        if (!passes(check.test, value)) return &check;
+        if (!check.used()) break;
+        if (!passes(check, value)) return &check;
     }
     return nullptr;
-}
-
-/// Raises the rule's error for a number that breaks it; the number's own where it has none.
-double inRange(const ScalarRule& rule, double value) {
-    if (rule.rangeError && firstFailure(rule, value)) rule.rangeError();
-    return checked(rule, value);
 }
 
 }  // namespace
@@ -78,12 +59,26 @@ qaArray_tag* rangedToArray(const ScalarRule& rule, std::optional<double> value) 
     return qaCreateDoubleScalar(value.value_or(rule.defaultValue));
 }
 
-double rangedFromArray(const ScalarRule& rule, const qaArray_tag* array) {
-    const bool number = qaIsNumericArrayType(array) || (rule.takesLogical && qaIsLogical(array));
-    if (!number || !qaIsScalar(array)) rule.shapeError();
-    const double value = inRange(rule, qaGetScalar(array));
+double inRange(const ScalarRule& rule, double value) {
+    if (!firstFailure(rule, value)) return value;
+    if (rule.rangeError) rule.rangeError();
+    return checked(rule, value);
+}
+
+bool rangedFromArray(const ScalarRule& rule, const qaArray_tag* array, double& number) {
+    if (!array) return false;
+    const qaClassID type = qaGetClassID(array);
+    const bool numeric =
+        matrix::isNumericClass(type) || (rule.takesLogical && type == qaLOGICAL_CLASS);
+    if (!numeric || !qaIsScalar(array)) rule.shapeError();
+    // The usual double is read directly: each call into the host costs about as much as all the
+    // tests, and `qaGetScalar` as much as two.
+    const bool plain = type == qaDOUBLE_CLASS && !qaIsSparse(array);
+    number =
+        inRange(rule, plain ? *static_cast<const double*>(qaGetData(array)) : qaGetScalar(array));
+    // Only once the number has passed is the complex part looked at.
     if (rule.refusesComplex && qaIsComplex(array)) throwError<NORVIX::vy::shaped_arrays::Complex>();
-    return value;
+    return true;
 }
 
 char* rangedToText(std::optional<double> value) {

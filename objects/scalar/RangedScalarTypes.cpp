@@ -1,4 +1,5 @@
-// The eight ranged scalars: each is its rule.
+// The eight ranged scalars: each is its rule. Where a number outside [0, 1] gets one text, whether
+// or not it is finite, one check stands for both.
 
 #include "vydatatypes/core/SharedErrors.h"
 #include "vydatatypes/scalar/RangedScalars.h"
@@ -12,13 +13,12 @@ namespace {
 
 namespace keys = component_NORVIX::catalog_datatypes;
 namespace zero = NORVIX::datatypes::PositiveWithZeroDataType;
-using enum ScalarCheck::Test;
 
 constexpr const char* finiteAboveZero = "Value should be a finite number greater than 0";
-constexpr const char* aboveZero = "Value should be greater than 0";
+constexpr const char* positive = "Value should be greater than 0";
 constexpr const char* validNumber = "Value should be a valid number";
-constexpr const char* zeroToOne = "Value should be between 0 and 1";
-constexpr const char* whole = "Value should be an integer";
+constexpr const char* betweenZeroAndOne = "Value should be between 0 and 1";
+constexpr const char* integer = "Value should be an integer";
 constexpr const char* nanOrOutside = "Value is NaN, or out of range 0.0 <= value <= 1.0";
 
 }  // namespace
@@ -27,15 +27,15 @@ constexpr const char* nanOrOutside = "Value is NaN, or out of range 0.0 <= value
 
 VY_DEFINE_RANGED_SCALAR(LightingStrength, {
     .name = "LightingStrength", .defaultValue = 0,
-    .checks = {{{Finite, zeroToOne}, {AtMostOne, zeroToOne}}},
+    .checks = {{zeroToOne(betweenZeroAndOne)}},
     .shapeError = hooked<keys::key_invalidLightingStrength>,
     .rangeError = hooked<keys::key_OutsideRange0to1>,
-    .parseIdentifier = "NORVIX:datatypes:invalidValue_0_1", .parseText = zeroToOne,
+    .parseIdentifier = "NORVIX:datatypes:invalidValue_0_1", .parseText = betweenZeroAndOne,
     .javaNullName = "LightingStrength"});
 
 VY_DEFINE_RANGED_SCALAR(NoNaN, {
     .name = "NoNaN", .defaultValue = 0,
-    .checks = {{{NotNaN, validNumber}}},
+    .checks = {{notNaN(validNumber)}},
     .shapeError = hooked<keys::key_invalidNoNaN>,
     .rangeError = hooked<keys::key_OutsideRangeValidNumber>,
     .takesLogical = true,
@@ -44,40 +44,39 @@ VY_DEFINE_RANGED_SCALAR(NoNaN, {
 
 VY_DEFINE_RANGED_SCALAR(Positive, {
     .name = "Positive", .defaultValue = 1,
-    .checks = {{{Finite, finiteAboveZero}, {AboveZero, aboveZero}}},
+    .checks = {{finite(finiteAboveZero), aboveZero(positive)}},
     .shapeError = hooked<keys::key_invalidPositive>,
     .rangeError = hooked<keys::key_OutsideRangeFiniteGreater0>,
-    .parseIdentifier = "NORVIX:datatypes:invalidValuePositive", .parseText = aboveZero,
+    .parseIdentifier = "NORVIX:datatypes:invalidValuePositive", .parseText = positive,
     .javaNullName = "Double data"});
 
 VY_DEFINE_RANGED_SCALAR(PositiveInteger, {
     .name = "PositiveInteger", .defaultValue = 1,
-    .checks = {{{Finite, finiteAboveZero}, {AboveZero, aboveZero}, {Whole, whole}}},
+    .checks = {{finite(finiteAboveZero), aboveZero(positive), wholeNumber(integer)}},
     .shapeError = hooked<keys::key_invalidPositiveInteger>,
     .rangeError = hooked<keys::key_OutsideRangeIntegerGreater0>,
-    .parseIdentifier = "NORVIX:datatypes:invalidValuePositiveInteger", .parseText = aboveZero,
+    .parseIdentifier = "NORVIX:datatypes:invalidValuePositiveInteger", .parseText = positive,
     .javaNullName = "PositiveInteger"});
 
 VY_DEFINE_RANGED_SCALAR(PositiveIntegerWithZero, {
     .name = "PositiveIntegerWithZero", .defaultValue = 0,
-    .checks = {{{Finite, finiteAboveZero}, {NotBelowZero, aboveZero}, {Whole, whole}}},
+    .checks = {{finite(finiteAboveZero), notBelowZero(positive), wholeNumber(integer)}},
     .shapeError = hooked<keys::key_invalidPositiveInteger>,
     .rangeError = hooked<keys::key_OutsideRangeIntegerGreater0>,
     .parseIdentifier = "NORVIX:datatypes:invalidValuePositiveIntegerWithZero",
-    .parseText = aboveZero,
+    .parseText = positive,
     .javaNullName = "PositiveIntegerWithZero"});
 
 VY_DEFINE_RANGED_SCALAR(PositiveWithZero, {
     .name = "PositiveWithZero", .defaultValue = 0,
-    .checks = {{{NotNaN, nullptr, refusal<zero::MustBeNotNaN>},
-                {Finite, nullptr, refusal<zero::MustBeFinite>},
-                {NotBelowZero, nullptr, refusal<zero::MustBeNotNegative>}}},
+    .checks = {{notNaN(refusal<zero::MustBeNotNaN>), finite(refusal<zero::MustBeFinite>),
+                notBelowZero(refusal<zero::MustBeNotNegative>)}},
     .shapeError = hooked<zero::MustBeANumericScalar>,
     .javaNullName = "Double data"});
 
 VY_DEFINE_RANGED_SCALAR(RealWithNoInfs, {
     .name = "RealWithNoInfs", .defaultValue = 0,
-    .checks = {{{Finite, validNumber}}},
+    .checks = {{finite(validNumber)}},
     .shapeError = hooked<keys::key_InvalidFiniteValue>,
     .rangeError = hooked<keys::key_InvalidFiniteValue>,
     .refusesComplex = true,
@@ -87,11 +86,11 @@ VY_DEFINE_RANGED_SCALAR(RealWithNoInfs, {
 
 VY_DEFINE_RANGED_SCALAR(ZeroToOne, {
     .name = "ZeroToOne", .defaultValue = 1,
-    .checks = {{{Finite, nanOrOutside}, {AtMostOne, nanOrOutside}}},
+    .checks = {{zeroToOne(nanOrOutside)}},
     .shapeError = hooked<keys::key_invalidZeroToOne>,
     .rangeError = hooked<keys::key_OutsideRangeNaN0to1>,
     .takesLogical = true,
-    .parseIdentifier = "NORVIX:datatypes:invalidValueZeroToOne", .parseText = zeroToOne,
+    .parseIdentifier = "NORVIX:datatypes:invalidValueZeroToOne", .parseText = betweenZeroAndOne,
     .javaNullName = "ZeroToOne", .javaClassRequired = true});
 
 // clang-format on

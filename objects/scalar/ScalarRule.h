@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include <jni.h>
@@ -15,16 +16,54 @@
 
 namespace graphics::datatype {
 
-/// One test of a ranged scalar, and what a number that fails it is told.
+/// One test of a ranged scalar, and what a number that fails it is told. A number passes when it
+/// lies in [least, most], which NaN never does, and, where `whole` is set, has no fraction.
 struct ScalarCheck {
-    enum Test : std::uint8_t { None, Finite, NotNaN, AboveZero, NotBelowZero, AtMostOne, Whole };
-
-    Test test = None;
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+    bool whole = false;
     /// The text of the `ErrorMessage`.
     const char* text = nullptr;
     /// In place of the text, for a rule whose failures are message keys.
     Refusal refusal = accepted;
+
+    /// A rule has fewer than the most checks; the rest are unused.
+    constexpr bool used() const { return text || refusal; }
 };
+
+/// What a failed check says: a text, or a message key.
+struct Failure {
+    constexpr Failure(const char* sentence) : text(sentence) {}
+    constexpr Failure(Refusal key) : refusal(key) {}
+
+    const char* text = nullptr;
+    Refusal refusal = accepted;
+};
+
+// The checks that the rules are made of.
+
+constexpr ScalarCheck notNaN(Failure failure) {
+    return {.text = failure.text, .refusal = failure.refusal};
+}
+constexpr ScalarCheck finite(Failure failure) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    return {.least = -largest, .most = largest, .text = failure.text, .refusal = failure.refusal};
+}
+constexpr ScalarCheck aboveZero(Failure failure) {
+    return {.least = std::numeric_limits<double>::denorm_min(),
+            .text = failure.text,
+            .refusal = failure.refusal};
+}
+/// −0 too.
+constexpr ScalarCheck notBelowZero(Failure failure) {
+    return {.least = 0, .text = failure.text, .refusal = failure.refusal};
+}
+constexpr ScalarCheck zeroToOne(Failure failure) {
+    return {.least = 0, .most = 1, .text = failure.text, .refusal = failure.refusal};
+}
+constexpr ScalarCheck wholeNumber(Failure failure) {
+    return {.whole = true, .text = failure.text, .refusal = failure.refusal};
+}
 
 /// What sets one ranged scalar apart. Each column is explained once, here.
 struct ScalarRule {
@@ -63,18 +102,23 @@ struct ScalarKind {
 
 template <class Scalar>
 ScalarKind kindOf() {
-    return {Scalar::rule(), [](double value) -> ovos::OvoValue { return new Scalar(value); },
-            [](ovos::OvoValue value) -> std::optional<double> {
-                if (value.isNull()) return std::nullopt;
-                return value.as<const Scalar>()->getValue();
-            }};
+    return {
+        Scalar::rule(),
+        [](double value) -> ovos::OvoValue { return new Scalar(typename Scalar::Tested{value}); },
+        [](ovos::OvoValue value) -> std::optional<double> {
+            if (value.isNull()) return std::nullopt;
+            return value.as<const Scalar>()->getValue();
+        }};
 }
 
 // The conversions of every ranged scalar.
 
 qaArray_tag* rangedToArray(const ScalarRule& rule, std::optional<double> value);
-/// The number of the array, tested. Null gives nothing to make.
-double rangedFromArray(const ScalarRule& rule, const qaArray_tag* array);
+/// The number; one that breaks the rule raises the rule's error, or else the number's own.
+double inRange(const ScalarRule& rule, double value);
+/// Gives the number of the array, tested; false for null. (A `std::optional` would cost a good
+/// part of the call, in a stall on reading it back.)
+bool rangedFromArray(const ScalarRule& rule, const qaArray_tag* array, double& number);
 char* rangedToText(std::optional<double> value);
 double rangedFromText(const ScalarRule& rule, const char* text);
 
@@ -101,25 +145,25 @@ public:
 
 /// Defines all that `VY_RANGED_SCALAR` declares but the Java conversion `<Name>JC`, from the
 /// `ScalarRule` that follows.
-#define VY_DEFINE_RANGED_SCALAR(Name, ...)                                             \
-    const ScalarRule& Name::rule() {                                                   \
-        static constexpr ScalarRule rule __VA_ARGS__;                                  \
-        return rule;                                                                   \
-    }                                                                                  \
-    VY_DEFINE_DATA_TYPE(Name, new Name, .sizeInBits = 64, .valueSizeInBytes = 8);      \
-    ovos::OvoValue Name##MC::to(ovos::OvoValue value) const {                          \
-        return rangedToArray(Name::rule(), kindOf<Name>().number(value));              \
-    }                                                                                  \
-    ovos::OvoValue Name##MC::from(ovos::OvoValue array) const {                        \
-        if (array.isNull()) return nullptr;                                            \
-        return new Name(rangedFromArray(Name::rule(), array.as<const qaArray_tag>())); \
-    }                                                                                  \
-    ovos::OvoValue Name##SC::to(ovos::OvoValue value) const {                          \
-        return rangedToText(kindOf<Name>().number(value));                             \
-    }                                                                                  \
-    ovos::OvoValue Name##SC::from(ovos::OvoValue text) const {                         \
-        return new Name(rangedFromText(Name::rule(), text.as<const char>()));          \
-    }                                                                                  \
+#define VY_DEFINE_RANGED_SCALAR(Name, ...)                                                       \
+    /* Named directly below: a call of the exported `rule` costs as much as a test. */           \
+    static constexpr ScalarRule Name##Rule __VA_ARGS__;                                          \
+    const ScalarRule& Name::rule() { return Name##Rule; }                                        \
+    VY_DEFINE_DATA_TYPE(Name, new Name, .sizeInBits = 64, .valueSizeInBytes = 8);                \
+    ovos::OvoValue Name##MC::to(ovos::OvoValue value) const {                                    \
+        return rangedToArray(Name##Rule, kindOf<Name>().number(value));                          \
+    }                                                                                            \
+    ovos::OvoValue Name##MC::from(ovos::OvoValue array) const {                                  \
+        double number;                                                                           \
+        if (!rangedFromArray(Name##Rule, array.as<const qaArray_tag>(), number)) return nullptr; \
+        return new Name(Name::Tested{number});                                                   \
+    }                                                                                            \
+    ovos::OvoValue Name##SC::to(ovos::OvoValue value) const {                                    \
+        return rangedToText(kindOf<Name>().number(value));                                       \
+    }                                                                                            \
+    ovos::OvoValue Name##SC::from(ovos::OvoValue text) const {                                   \
+        return new Name(Name::Tested{rangedFromText(Name##Rule, text.as<const char>())});        \
+    }                                                                                            \
     static_assert(sizeof(Name) == sizeof(double))
 
 /// The Java conversion and the tester of a ranged scalar that travels as a `VYDouble`.

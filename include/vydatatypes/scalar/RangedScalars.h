@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdlib>
+
 #include <boost/exception_ptr.hpp>
 
 #include "vydatatypes/core/Allocation.h"
 #include "vydatatypes/core/DataType.h"
 #include "vydatatypes/core/MessageKey.h"
 #include "vydatatypes/scalar/InvalidValueException.h"
+#include "vyhost/foundation/BadAlloc.h"
 #include "vyhost/objects/Object.h"
 
 VY_MESSAGE_KEY(NORVIX::datatypes::PositiveWithZeroDataType, MustBeANumericScalar,
@@ -43,6 +46,9 @@ VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_invalidZeroToOne,
 namespace graphics::datatype {
 
 struct ScalarRule;
+struct ScalarKind;
+template <class Scalar>
+ScalarKind kindOf();
 
 /// The identifier of every `ErrorMessage` of a number that breaks a rule.
 inline constexpr const char* valueOutsideValidRange = "NORVIX:datatypes:valueOutsideValidRange";
@@ -63,12 +69,27 @@ public:
     RangedValue() : value_(defaultOf(Scalar::rule())) {}
     explicit RangedValue(double value) : value_(checked(Scalar::rule(), value)) {}
 
+    /// Zero-filled memory as the base gives it, without a call into the library: setting a value
+    /// costs little more than its allocation.
+    static void* operator new(std::size_t size) {
+        if (void* block = std::calloc(1, size)) return block;
+        throw foundation::core::except::bad_alloc();
+    }
+    using ZeroFilledAllocation::operator delete;
+
     double getValue() const { return value_; }
     bool operator==(const RangedValue& other) const { return value_ == other.value_; }
 
     static bool isValid(double value, Failure failure) {
         return meetsRule(Scalar::rule(), value, failure);
     }
+
+protected:
+    /// A number that the library's conversions have tested already.
+    struct Tested {
+        double value;
+    };
+    explicit RangedValue(Tested number) : value_(number.value) {}
 
 private:
     double value_;
@@ -88,6 +109,12 @@ double asDouble(const RangedValue<Scalar, Failure>& value) {
     public:                                                                            \
         using RangedValue::RangedValue;                                                \
         static const ScalarRule& rule();                                               \
+                                                                                       \
+    private:                                                                           \
+        friend class Name##MC;                                                         \
+        friend class Name##SC;                                                         \
+        template <class Scalar>                                                        \
+        friend ScalarKind kindOf();                                                    \
     };                                                                                 \
     VY_DATA_TYPE(Name, ValueDataType<Name>);                                           \
     VY_CONVERSIONS(Name)
