@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "vydatatypes/core/JavaConverter.h"
 #include "vydatatypes/core/PlainText.h"
@@ -128,10 +131,23 @@ const char* RangedDoubleJC<Scalar>::getJavaTypeName() const {
     return vyDouble.dotted;
 }
 
+namespace {
+
+/// Keeps a data type reachable until the process ends, as its engine's repository relies on.
+ovos::OvoDataType* kept(ovos::OvoDataType* type) {
+    static std::mutex mutex;
+    static auto* const types = new std::vector<std::unique_ptr<ovos::OvoDataType>>;
+    const std::scoped_lock lock(mutex);
+    types->emplace_back(type);
+    return type;
+}
+
+}  // namespace
+
 template <class Scalar>
 void registerRangedScalarType(const char* name) {
     registerType(
-        new RangedScalarTDataType<Scalar>(name), std::make_unique<RangedDoubleMC<Scalar>>(),
+        kept(new RangedScalarTDataType<Scalar>(name)), std::make_unique<RangedDoubleMC<Scalar>>(),
         std::make_unique<RangedDoubleSC<Scalar>>(), std::make_unique<RangedDoubleJC<Scalar>>());
 }
 

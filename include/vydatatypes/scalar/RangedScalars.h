@@ -75,7 +75,7 @@ public:
         if (void* block = std::calloc(1, size)) return block;
         throw foundation::core::except::bad_alloc();
     }
-    using ZeroFilledAllocation::operator delete;
+    static void operator delete(void* block) noexcept { utFree(block); }
 
     double getValue() const { return value_; }
     bool operator==(const RangedValue& other) const { return value_ == other.value_; }
