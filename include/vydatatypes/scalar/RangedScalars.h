@@ -7,6 +7,7 @@
 #include "vydatatypes/core/Allocation.h"
 #include "vydatatypes/core/DataType.h"
 #include "vydatatypes/core/MessageKey.h"
+#include "vydatatypes/core/SharedErrors.h"
 #include "vydatatypes/scalar/InvalidValueException.h"
 #include "vyhost/foundation/BadAlloc.h"
 #include "vyhost/objects/Object.h"
@@ -24,8 +25,6 @@ VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_InvalidValueFor,
                "NORVIX:JavaConversion:InvalidValueFor", 1);
 VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_OutsideRange0to1,
                "NORVIX:datatypes:OutsideRange0to1", 0);
-VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_OutsideRangeNaN0to1,
-               "NORVIX:datatypes:OutsideRangeNaN0to1", 0);
 VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_OutsideRangeFiniteGreater0,
                "NORVIX:datatypes:OutsideRangeFiniteGreater0", 0);
 VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_OutsideRangeIntegerGreater0,
