@@ -51,7 +51,11 @@ bool meetsRule(const ScalarRule& rule, double value, ErrorMessage* message) {
 
 bool meetsRule(const ScalarRule& rule, double value, boost::exception_ptr& error) {
     const ScalarCheck* failure = firstFailure(rule, value);
-    if (failure) error = failure->refusal();
+    if (failure) {
+        error = failure->refusal ? failure->refusal()
+                                 : boost::copy_exception(InvalidValueException(
+                                       valueOutsideValidRange, failure->text));
+    }
     return !failure;
 }
 
