@@ -4,6 +4,7 @@
 
 #include "vydatatypes/Module.h"
 #include "vydatatypes/core/EngineSingleton.h"
+#include "vydatatypes/frame/TypeName.h"
 #include "vydatatypes/scalar/Finite.h"
 #include "vydatatypes/scalar/OnOffBoolean.h"
 
@@ -21,6 +22,7 @@ struct InitReg {
         registerStringConversions();
         registerOnOffBooleanDataType();
         registerFiniteDataType();
+        registerTypeNameDataType();
     }
 };
 

@@ -14,5 +14,6 @@ namespace graphics::datatype {
 VY_KEYWORD_TESTER(LineStyle, kNone);
 VY_KEYWORD_TESTER(MarkerStyle, kNone);
 VY_KEYWORD_TESTER(RenderEngineType, kPainters);
+VY_KEYWORD_TESTER(TickDir, kIn);
 
 }  // namespace graphics::datatype

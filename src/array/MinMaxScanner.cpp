@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstddef>
 #include <type_traits>
+#include <vector>
 
 #include "vyhost/array/ClassDispatch.h"
 
 #include "array/Lanes.h"
+#include "array/Parallel.h"
 
 namespace graphics::datatype {
 namespace {
@@ -18,6 +20,9 @@ template <class T>
 constexpr std::size_t stepLength = chains* laneCount<T>;
 template <class T>
 constexpr std::size_t longestBlock = 64 * stepLength<T>;
+/// Longer arrays are read in pieces of this many elements side by side, since one core alone cannot
+/// draw them from memory as fast as several can.
+constexpr std::size_t pieceLength = 1 << 18;
 
 void take(MinMaxScanner& scanner, double value) {
     if (std::isfinite(value)) {
@@ -95,6 +100,22 @@ void readReal(MinMaxScanner& scanner, const T* elements, std::size_t count) {
     }
 }
 
+/// Takes what was found in the piece that follows those that `scanner` has read.
+void takeLater(MinMaxScanner& scanner, const MinMaxScanner& piece) {
+    scanner.allFinite = scanner.allFinite && piece.allFinite;
+    if (piece.scanMin < scanner.scanMin) scanner.scanMin = piece.scanMin;
+    if (piece.scanMax > scanner.scanMax) scanner.scanMax = piece.scanMax;
+}
+
+template <class T>
+void readInPieces(MinMaxScanner& scanner, const T* elements, std::size_t count) {
+    std::vector<MinMaxScanner> pieces((count + pieceLength - 1) / pieceLength, scanner);
+    forEachPiece(count, pieceLength, [&](std::size_t piece, std::size_t start, std::size_t length) {
+        readReal(pieces[piece], elements + start, length);
+    });
+    for (const MinMaxScanner& piece : pieces) takeLater(scanner, piece);
+}
+
 }  // namespace
 
 void MinMaxScanner::read(const qaArray_tag* array) {
@@ -102,7 +123,8 @@ void MinMaxScanner::read(const qaArray_tag* array) {
         const auto* elements = static_cast<const T*>(qaGetData(array));
         const std::size_t count = qaGetNumberOfElements(array);
         if (qaIsComplex(array)) return readEach(*this, elements, count, 2);
-        readReal(*this, elements, count);
+        if (count < 4 * pieceLength) return readReal(*this, elements, count);
+        readInPieces(*this, elements, count);
     });
 }
 

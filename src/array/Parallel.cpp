@@ -2,6 +2,8 @@
 
 #include "array/Parallel.h"
 
+#include <algorithm>
+
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
 #include <oneapi/tbb/partitioner.h>
@@ -23,6 +25,26 @@ bool allPiecesPass(std::size_t count, std::size_t grain,
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count, grain), testPiece,
                       tbb::auto_partitioner(), context);
     return !context.is_group_execution_cancelled();
+}
+
+void forEachPiece(std::size_t count, std::size_t grain,
+                  const std::function<void(std::size_t, std::size_t, std::size_t)>& work) {
+    const std::size_t pieces = (count + grain - 1) / grain;
+    const auto doPiece = [&](std::size_t piece) {
+        const std::size_t start = piece * grain;
+        work(piece, start, std::min(grain, count - start));
+    };
+#ifdef VY_THREAD_SANITIZER
+    for (std::size_t piece = 0; piece < pieces; ++piece) doPiece(piece);
+    return;
+#endif
+    tbb::task_group_context context(tbb::task_group_context::isolated);
+    tbb::parallel_for(
+        tbb::blocked_range<std::size_t>(0, pieces),
+        [&](const tbb::blocked_range<std::size_t>& range) {
+            for (std::size_t piece = range.begin(); piece != range.end(); ++piece) doPiece(piece);
+        },
+        tbb::auto_partitioner(), context);
 }
 
 }  // namespace graphics::datatype

@@ -9,6 +9,7 @@
 
 VY_MESSAGE_KEY(component_NORVIX::catalog_vy, key_ConversionNotFound, "NORVIX:vy:ConversionNotFound",
                2);
+VY_MESSAGE_KEY(component_NORVIX::catalog_vy, key_UnknownDataType, "NORVIX:vy:UnknownDataType", 1);
 
 namespace graphics::datatype {
 namespace {
@@ -104,6 +105,18 @@ const ovos::OvoTypeConversion& registeredConversion(const char* other, const cha
         ovos::OvoTypeRepository::getConversion(makeInterned(other), makeInterned(type));
     if (!conversion) throwError(component_NORVIX::catalog_vy::key_ConversionNotFound(other, type));
     return *conversion;
+}
+
+const ovos::JavaTypeConversion& registeredJavaConversion(const char* type) {
+    const auto* conversion = ovos::JavaTypeConversion::getConversion(makeInterned(type));
+    if (!conversion) throwError(component_NORVIX::catalog_vy::key_ConversionNotFound("Java", type));
+    return *conversion;
+}
+
+const ovos::OvoDataType& registeredDataType(const char* type) {
+    const auto* found = ovos::OvoTypeRepository::getType(makeInterned(type));
+    if (!found) throwError(component_NORVIX::catalog_vy::key_UnknownDataType(type));
+    return *found;
 }
 
 }  // namespace graphics::datatype

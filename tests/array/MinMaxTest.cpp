@@ -86,6 +86,37 @@ TEST(MinMax, LongArraysGiveTheSameWhereverTheElementsLie) {
     }
 }
 
+// Past a million elements the array is read in pieces side by side; their order still decides.
+TEST(MinMax, VeryLongArraysGiveTheSameAsShortOnes) {
+    constexpr std::size_t count = 1'200'007, piece = 1 << 18;
+    const struct {
+        std::size_t i, j;
+        double first, second;
+        std::string expected;
+        bool finite = true, alsoAsIntegers = false;
+    } cases[] = {
+        {piece - 1, piece, -0.0, 0.0, "-0 1"},
+        {piece - 1, piece, 0.0, -0.0, "0 1"},
+        {3, count - 1, 7, -7, "-7 7", true, true},
+        {piece, count - 1, -7, 9, "-7 9", true, true},
+        {2 * piece, 4 * piece + 5, NaN, -3, "-3 1", false},
+        {count - 2, count - 1, Inf, 2, "1 2", false},
+    };
+    for (const auto& [i, j, first, second, expected, finite, alsoAsIntegers] : cases) {
+        std::vector<double> elements(count, 1);
+        elements[i] = first;
+        elements[j] = second;
+        const Array doubles = row(elements);
+        for (const Array& array : {doubles, cast(doubles, qaINT32_CLASS)}) {
+            if (!alsoAsIntegers && qaGetClassID(array) == qaINT32_CLASS) continue;
+            const MinMaxArrayBase value(array);
+            EXPECT_EQ(extremes(value, stopping), finite ? expected : "-nan -nan") << i << ' ' << j;
+            EXPECT_EQ(extremes(value), expected) << i << ' ' << j;
+            EXPECT_EQ(value.hasFinite(), finite);
+        }
+    }
+}
+
 // A stopping request shows the cache: only after a complete scan does it give numbers.
 TEST(MinMax, TheCacheTravelsWithTheArrayAndEndsWithIt) {
     struct Value : MinMaxArrayBase {

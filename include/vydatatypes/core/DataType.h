@@ -39,14 +39,19 @@ private:
     DataTypeFacts facts_;
 };
 
-/// A data type whose values are heap objects of a class that can be copied and compared.
-/// Null is a value too, equal only to itself.
 template <class Value>
+bool equalValues(const Value& first, const Value& second) {
+    return first == second;
+}
+
+/// A data type whose values are heap objects of a class that can be copied and compared, by
+/// `equal` where `==` is not the rule. Null is a value too, equal only to itself.
+template <class Value, bool (*equal)(const Value&, const Value&) = equalValues<Value>>
 class ValueDataType : public DataTypeBase {
 public:
     bool isEqual(ovos::OvoValue first, ovos::OvoValue second) const override {
         if (first.isNull() || second.isNull()) return first == second;
-        return *first.as<const Value>() == *second.as<const Value>();
+        return equal(*first.as<const Value>(), *second.as<const Value>());
     }
     ovos::OvoValue copy(ovos::OvoValue value) const override {
         return value.isNull() ? nullptr : new Value(*value.as<const Value>());

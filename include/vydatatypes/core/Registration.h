@@ -47,5 +47,9 @@ VYDATATYPES_API void registerType(ovos::OvoDataType* type,
 /// in an engine that has not been initialised.
 VYDATATYPES_API const ovos::OvoTypeConversion& registeredConversion(const char* other,
                                                                     const char* type);
+/// The same for the Java conversion of a qualified type name.
+VYDATATYPES_API const ovos::JavaTypeConversion& registeredJavaConversion(const char* type);
+/// The current engine's data type of that qualified name. Raises an error when there is none.
+VYDATATYPES_API const ovos::OvoDataType& registeredDataType(const char* type);
 
 }  // namespace graphics::datatype

@@ -29,7 +29,8 @@ public:
     using Style = typename Cfg::Style;
     using Code = typename Style::value;
 
-    EnumVector() : EnumVector(Cfg::defaultStyle) {}
+    // Read as a value: a DLL client cannot bind a reference to a constant of the DLL.
+    EnumVector() : EnumVector(static_cast<Code>(Cfg::defaultStyle)) {}
     explicit EnumVector(const Code& code) : KeywordList({code}) {}
     explicit EnumVector(const std::vector<Code>& codes)
         : KeywordList({codes.begin(), codes.end()}) {}

@@ -12,6 +12,7 @@ public final class KeywordTest {
         roundTrip(new LineStyleNativeTester(), "LineStyle", "none", "-.");
         roundTrip(new MarkerStyleNativeTester(), "MarkerStyle", "none", "|");
         roundTrip(new RenderEngineTypeNativeTester(), "RenderEngineType", "painters", "zbuffer");
+        roundTrip(new TickDirNativeTester(), "TickDir", "in", "both");
         rowsTravelInTheirOrder();
         refusalsLeaveTheValue();
     }
@@ -33,6 +34,12 @@ public final class KeywordTest {
         Check.equal(new int[] {1, 3, 2}, engine.getCodes());
         Check.equal(new int[] {2}, engine.getHiddenCodes());
         Check.equal(new String[] {"painters", "opengl", "zbuffer"}, engine.getNames());
+        // Without a display name in the catalog, a keyword is its own display name.
+        Check.equal(engine.getNames(), engine.getDisplayNames());
+
+        CategoricalVariable direction = get(new TickDirNativeTester());
+        Check.equal(new int[] {0, 1, 2, 3}, direction.getCodes());
+        Check.equal(new int[] {}, direction.getHiddenCodes());
     }
 
     private static void refusalsLeaveTheValue() {

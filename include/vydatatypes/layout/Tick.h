@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "vydatatypes/core/ShapedArray.h"
+
+VY_SHAPE_KEYS(Tick);
+VY_SHAPE_KEY(TickPredicate);
+
+namespace graphics::datatype {
+
+/// The tick values of an axis: a real, full numeric vector whose elements strictly increase, held
+/// as a row in its own class. An array with neither rows nor columns is taken unchecked.
+class VYDATATYPES_API Tick : public ArrayBase {
+    VY_SHAPED_MEMBERS(Tick, isVector);
+    /// Each element above the one before it. Neighbouring infinities and NaN fail, except in a
+    /// vector of fewer than two elements.
+    VY_ELEMENT_RULE(isIncreasing);
+};
+VY_SHAPED_DATA_TYPE(Tick);
+
+/// Tick values of any form: every array, unchecked and unchanged.
+VY_SHAPED_TYPE(TickAny, ArrayBase);
+
+/// The elements in storage order; none for a value without a numeric array.
+VYDATATYPES_API std::vector<double> convertTickDataToVector(const Tick& ticks);
+/// A double row, checked as any other; no array for no numbers.
+VYDATATYPES_API Tick convertVectorToTickData(const std::vector<double>& values);
+/// The finite values, or NaN, in their order, as a double row.
+VYDATATYPES_API Tick removeInfsFromTickData(const Tick& ticks);
+
+}  // namespace graphics::datatype

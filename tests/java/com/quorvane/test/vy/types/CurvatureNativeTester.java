@@ -1,0 +1,9 @@
+package com.quorvane.test.vy.types;
+
+public final class CurvatureNativeTester implements NativeTester {
+    public native Object get();
+    public native void set(Object value);
+    public native String getJavaTypeName();
+    public native String getNativeTypeName();
+    public native Object convertToJavaFromString(String text);
+}

@@ -1,0 +1,144 @@
+package com.quorvane.test.vy.types;
+
+import com.quorvane.kwb.types.NVArrayRef;
+
+public final class LayoutTest {
+    private LayoutTest() {}
+
+    public static void main(String[] arguments) throws ReflectiveOperationException {
+        Utils.initializeVydatatypesLib();
+        ticks();
+        tickLengths();
+        curvature();
+        pairsOfBounds();
+    }
+
+    private static void ticks() {
+        TickNativeTester tester = new TickNativeTester();
+        Check.equal("Tick", tester.getNativeTypeName());
+        Check.equal("double[]", tester.getJavaTypeName());
+        Check.equal(new double[0], tester.get());
+
+        tester.set(new double[] {0, 1, 2});
+        Check.equal(new double[] {0, 1, 2}, tester.get());
+        Check.raises(
+            "NORVIX:JavaConversion:MonotonicallyIncrease", () -> tester.set(new double[] {2, 1}));
+        Check.raises("NORVIX:JavaConversion:MonotonicallyIncrease",
+            () -> tester.set(new double[] {1, Double.NaN}));
+        Check.raises(
+            "NORVIX:JavaConversion:InputParameterInstanceFile", () -> tester.set(new int[] {1, 2}));
+        Check.equal(new double[] {0, 1, 2}, tester.get());
+
+        tester.set(null);
+        Check.equal(new double[0], tester.get());
+        tester.set(new double[] {Double.NEGATIVE_INFINITY, 5});
+        tester.set(new double[0]);
+        Check.equal(new double[0], tester.get());
+    }
+
+    private static void tickLengths() {
+        TickLengthNativeTester tester = new TickLengthNativeTester();
+        Check.equal("TickLength", tester.getNativeTypeName());
+        Check.equal("double[]", tester.getJavaTypeName());
+        Check.equal(null, tester.get());
+
+        Check.raises("NORVIX:JavaConversion:EmptyArrayInvalid", () -> tester.set(null));
+        String message =
+            Check.throwsA(IllegalArgumentException.class, () -> tester.set(new double[] {1, 2, 3}))
+                .getMessage();
+        Check.equal(true, message.startsWith("NORVIX:JavaConversion:ArraySizeMustEqual2 "));
+        Check.equal(true, message.contains(" 3 "));
+        Check.raises("NORVIX:JavaConversion:ArraySizeMustEqual2", () -> tester.set(new double[0]));
+        Check.raises("NORVIX:JavaConversion:InvalidTickLength",
+            () -> tester.set(new double[] {1, Double.NaN}));
+        Check.raises(
+            "NORVIX:JavaConversion:InputParameterInstanceFile", () -> tester.set(new int[] {1, 2}));
+        Check.equal(null, tester.get());
+
+        tester.set(new double[] {0.01, 0.025});
+        Check.equal(new double[] {0.01, 0.025}, tester.get());
+    }
+
+    private static void curvature() {
+        CurvatureNativeTester tester = new CurvatureNativeTester();
+        Check.equal("Curvature", tester.getNativeTypeName());
+        Check.equal("com.quorvane.kwb.types.NVArrayRef", tester.getJavaTypeName());
+        Check.equal(null, tester.get());
+
+        tester.set(NVArrayRef.row(0.25, 0.75));
+        Check.equal(NVArrayRef.row(0.25, 0.75), tester.get());
+        Check.raises("NORVIX:vy:shaped_arrays:CurvatureSize", () -> tester.set(NVArrayRef.row(2)));
+        Check.raises(
+            "NORVIX:vy:shaped_arrays:NaN", () -> tester.set(NVArrayRef.row(0.5, Double.NaN)));
+        Check.equal(NVArrayRef.row(0.25, 0.75), tester.get());
+
+        Check.equal(NVArrayRef.row(0, 1), tester.convertToJavaFromString("[0 1]"));
+        Check.raises("NORVIX:vy:shaped_arrays:CurvatureRange",
+            () -> tester.convertToJavaFromString("[0.5 2]"));
+        Check.raises(
+            "NORVIX:datatypes:ParseException", () -> tester.convertToJavaFromString("abc"));
+    }
+
+    /** The bounds travel as the points of the point type, whose class is in the host's jar. */
+    private static void pairsOfBounds() throws ReflectiveOperationException {
+        LimitsWithInfsNativeTester limits = new LimitsWithInfsNativeTester();
+        Check.equal("LimitsWithInfs", limits.getNativeTypeName());
+        Check.equal("com.quorvane.vy.types.VYPoint", limits.getJavaTypeName());
+        DataBoundsNativeTester bounds = new DataBoundsNativeTester();
+        Check.equal("DataBounds", bounds.getNativeTypeName());
+        Check.equal("com.quorvane.vy.types.VYPoint", bounds.getJavaTypeName());
+        bounds.set(null);
+        Check.equal(null, bounds.get());
+
+        Points points = Points.find();
+        if (points == null) {
+            System.out.println(
+                "No point class in the host's jar: the point round trips are left out.");
+            return;
+        }
+        Check.equal(new double[] {0, 0}, points.components(limits.get()));
+        limits.set(points.make(4, 2));
+        Check.equal(new double[] {2, 4}, points.components(limits.get()));
+        limits.set(points.make(Double.NEGATIVE_INFINITY, Double.POSITIVE_INFINITY));
+        Check.raises(
+            "NORVIX:vy:shaped_arrays:LimitsWithInfsPredicate", () -> limits.set(points.make(1, 1)));
+        Check.equal(new double[] {Double.NEGATIVE_INFINITY, Double.POSITIVE_INFINITY},
+            points.components(limits.get()));
+
+        bounds.set(points.make(5, 2));
+        Check.equal(new double[] {2, 5}, points.components(bounds.get()));
+        bounds.set(points.make(3, 3));
+        Check.equal(new double[] {3, 3}, points.components(bounds.get()));
+        Check.raises("NORVIX:vy:shaped_arrays:DataBoundsPredicate",
+            () -> bounds.set(points.make(Double.NaN, 1)));
+        bounds.set(points.make(Double.NEGATIVE_INFINITY, 5));
+        Check.raises("NORVIX:datatypes:Point2dDataType:ArrayData", bounds::get);
+    }
+
+    /** The host's point class, reached by reflection so that this test compiles without it. */
+    private record Points(Class<?> type) {
+        static Points find() {
+            try {
+                return new Points(Class.forName("com.quorvane.vy.types.VYPoint"));
+            } catch (ClassNotFoundException absent) {
+                return null;
+            }
+        }
+
+        Object make(double x, double y) {
+            try {
+                return type.getConstructor(double.class, double.class).newInstance(x, y);
+            } catch (ReflectiveOperationException failed) {
+                throw new AssertionError(failed);
+            }
+        }
+
+        double[] components(Object point) {
+            try {
+                return (double[]) type.getMethod("getComponents").invoke(point);
+            } catch (ReflectiveOperationException failed) {
+                throw new AssertionError(failed);
+            }
+        }
+    }
+}
