@@ -8,9 +8,12 @@
 
 #include <boost/core/demangle.hpp>
 
+#include "vydatatypes/scalar/InvalidValueException.h"
 #include "vyhost/array/Describe.h"
 #include "vyhost/foundation/Exception.h"
 #include "vyhost/foundation/Memory.h"
+#include "vyhost/foundation/MessageCatalog.h"
+#include "vyhost/foundation/Unicode.h"
 #include "vyhost/objects/Engine.h"
 #include "vyhost/objects/Package.h"
 #include "vyhost/objects/Repository.h"
@@ -87,6 +90,12 @@ int main(int argc, char** argv) try {
     return 0;
 } catch (const except::IUserException& error) {
     return fail(error.GetID(), error.GetMessageTxt());
+} catch (const resource_core::BaseMsgID& key) {
+    // Some types raise a message key by itself, and some an identifier with a text of its own.
+    return fail(except::IMsgIDException::get_error_id(key),
+                rq::i18n::to_string(rq::i18n::MessageCatalog::get_message(key)));
+} catch (const graphics::datatype::InvalidValueException& error) {
+    return fail(error.getID(), error.getMessage());
 } catch (const std::exception& error) {
     return fail(boost::core::demangle(typeid(error).name()), error.what());
 }

@@ -7,6 +7,8 @@
 #include "vydatatypes/frame/TypeName.h"
 #include "vydatatypes/reference/CallbackErrorLogger.h"
 #include "vydatatypes/reference/NumberHandles.h"
+#include "vydatatypes/scalar/Finite.h"
+#include "vydatatypes/scalar/OnOffBoolean.h"
 
 #include "RegisterGeneratedOVOSClasses.h"
 #include "frame/ScalarConversions.h"
@@ -21,6 +23,8 @@ struct InitReg {
     InitReg() {
         registerDoubleToOvoInterfaceConversion();
         registerStringConversions();
+        registerOnOffBooleanDataType();
+        registerFiniteDataType();
         registerTypeNameDataType();
         vy::callbackservices::registerCallbackErrorLogger();
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "vydatatypes/scalar/InvalidValueException.h"
 #include "vyhost/array/LegacyHook.h"
 #include "vyhost/foundation/MessageCatalog.h"
 #include "vyhost/foundation/Unicode.h"
@@ -47,6 +48,9 @@ Error errorOf(const std::function<void()>& call) {
         if (const auto* keyed = dynamic_cast<const except::IMsgIDException*>(&thrown)) {
             describe(keyed->GetMsgID(), error);
         }
+    } catch (const graphics::datatype::InvalidValueException& thrown) {
+        error.id = thrown.getID();
+        error.text = thrown.getMessage();
     } catch (const resource_core::BaseMsgID& thrown) {
         describe(thrown, error);
         error.id = error.key;

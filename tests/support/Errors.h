@@ -8,8 +8,8 @@ namespace vytest {
 
 /// What a call threw.
 struct Error {
-    /// The identifier of a user error or of a bare message key; of anything else, its `what()` in
-    /// parentheses; empty when nothing was thrown.
+    /// The identifier of a user error, of a bare message key or of an `InvalidValueException`; of
+    /// anything else, its `what()` in parentheses; empty when nothing was thrown.
     std::string id;
     std::string text;
     /// The message key's own identifier and its arguments.

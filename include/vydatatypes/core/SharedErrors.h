@@ -16,6 +16,9 @@ VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_InvalidValue,
                "NORVIX:datatypes:InvalidValue", 1);
 VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_InvalidFiniteValue,
                "NORVIX:datatypes:InvalidFiniteValue", 0);
+/// Of a number that must lie in [0, 1].
+VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_OutsideRangeNaN0to1,
+               "NORVIX:datatypes:OutsideRangeNaN0to1", 0);
 VY_MESSAGE_KEY(component_NORVIX::component_vy::catalog_datatypes, key_OutOfMemory,
                "NORVIX:vy:datatypes:OutOfMemory", 0);
 VY_MESSAGE_KEY(NORVIX::string, MissingNotSupported, "NORVIX:string:MissingNotSupported", 0);

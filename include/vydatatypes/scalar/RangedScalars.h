@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdlib>
+
+#include <boost/exception_ptr.hpp>
+
+#include "vydatatypes/core/Allocation.h"
+#include "vydatatypes/core/DataType.h"
+#include "vydatatypes/core/MessageKey.h"
+#include "vydatatypes/core/SharedErrors.h"
+#include "vydatatypes/scalar/InvalidValueException.h"
+#include "vyhost/foundation/BadAlloc.h"
+#include "vyhost/objects/Object.h"
+
+VY_MESSAGE_KEY(NORVIX::datatypes::PositiveWithZeroDataType, MustBeANumericScalar,
+               "NORVIX:datatypes:PositiveWithZeroDataType:MustBeANumericScalar", 0);
+VY_MESSAGE_KEY(NORVIX::datatypes::PositiveWithZeroDataType, MustBeNotNaN,
+               "NORVIX:datatypes:PositiveWithZeroDataType:MustBeNotNaN", 0);
+VY_MESSAGE_KEY(NORVIX::datatypes::PositiveWithZeroDataType, MustBeFinite,
+               "NORVIX:datatypes:PositiveWithZeroDataType:MustBeFinite", 0);
+VY_MESSAGE_KEY(NORVIX::datatypes::PositiveWithZeroDataType, MustBeNotNegative,
+               "NORVIX:datatypes:PositiveWithZeroDataType:MustBeNotNegative", 0);
+/// The name of the expected value.
+VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_InvalidValueFor,
+               "NORVIX:JavaConversion:InvalidValueFor", 1);
+VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_OutsideRange0to1,
+               "NORVIX:datatypes:OutsideRange0to1", 0);
+VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_OutsideRangeFiniteGreater0,
+               "NORVIX:datatypes:OutsideRangeFiniteGreater0", 0);
+VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_OutsideRangeIntegerGreater0,
+               "NORVIX:datatypes:OutsideRangeIntegerGreater0", 0);
+VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_OutsideRangeValidNumber,
+               "NORVIX:datatypes:OutsideRangeValidNumber", 0);
+VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_invalidLightingStrength,
+               "NORVIX:datatypes:invalidLightingStrength", 0);
+VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_invalidNoNaN,
+               "NORVIX:datatypes:invalidNoNaN", 0);
+VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_invalidPositive,
+               "NORVIX:datatypes:invalidPositive", 0);
+VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_invalidPositiveInteger,
+               "NORVIX:datatypes:invalidPositiveInteger", 0);
+VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_invalidZeroToOne,
+               "NORVIX:datatypes:invalidZeroToOne", 0);
+
+namespace graphics::datatype {
+
+struct ScalarRule;
+struct ScalarKind;
+template <class Scalar>
+ScalarKind kindOf();
+
+/// The identifier of every `ErrorMessage` of a number that breaks a rule.
+inline constexpr const char* valueOutsideValidRange = "NORVIX:datatypes:valueOutsideValidRange";
+
+VYDATATYPES_API double defaultOf(const ScalarRule& rule);
+/// The number, or the rule's error: an `InvalidValueException`, or a rule's message key.
+VYDATATYPES_API double checked(const ScalarRule& rule, double value);
+/// The message is left alone when the number passes, and is not built when it is null.
+VYDATATYPES_API bool meetsRule(const ScalarRule& rule, double value, ErrorMessage* message);
+/// For a rule whose failures are message keys: the error is stored, not thrown.
+VYDATATYPES_API bool meetsRule(const ScalarRule& rule, double value, boost::exception_ptr& error);
+
+/// A real number that obeys the rule `Scalar::rule()`; `Failure` is how `isValid` tells why not.
+/// It is one double, and lives in zero-filled memory.
+template <class Scalar, class Failure = ErrorMessage*>
+class RangedValue : public ZeroFilledAllocation {
+public:
+    RangedValue() : value_(defaultOf(Scalar::rule())) {}
+    explicit RangedValue(double value) : value_(checked(Scalar::rule(), value)) {}
+
+    /// Zero-filled memory as the base gives it, without a call into the library: setting a value
+    /// costs little more than its allocation.
+    static void* operator new(std::size_t size) {
+        if (void* block = std::calloc(1, size)) return block;
+        throw foundation::core::except::bad_alloc();
+    }
+    static void operator delete(void* block) noexcept { utFree(block); }
+
+    double getValue() const { return value_; }
+    bool operator==(const RangedValue& other) const { return value_ == other.value_; }
+
+    static bool isValid(double value, Failure failure) {
+        return meetsRule(Scalar::rule(), value, failure);
+    }
+
+protected:
+    /// A number that the library's conversions have tested already.
+    struct Tested {
+        double value;
+    };
+    explicit RangedValue(Tested number) : value_(number.value) {}
+
+private:
+    double value_;
+};
+
+template <class Scalar, class Failure>
+double asDouble(const RangedValue<Scalar, Failure>& value) {
+    return value.getValue();
+}
+
+}  // namespace graphics::datatype
+
+/// Declares the ranged scalar `Name`, with its data type and conversions; `...` is the `Failure`
+/// of `RangedValue` where it is not an `ErrorMessage`.
+#define VY_RANGED_SCALAR(Name, ...)                                                    \
+    class VYDATATYPES_API Name : public RangedValue<Name __VA_OPT__(, ) __VA_ARGS__> { \
+    public:                                                                            \
+        using RangedValue::RangedValue;                                                \
+        static const ScalarRule& rule();                                               \
+                                                                                       \
+    private:                                                                           \
+        friend class Name##MC;                                                         \
+        friend class Name##SC;                                                         \
+        template <class Scalar>                                                        \
+        friend ScalarKind kindOf();                                                    \
+    };                                                                                 \
+    VY_DATA_TYPE(Name, ValueDataType<Name>);                                           \
+    VY_CONVERSIONS(Name)
+
+namespace graphics::datatype {
+
+VY_RANGED_SCALAR(LightingStrength);
+VY_RANGED_SCALAR(NoNaN);
+VY_RANGED_SCALAR(Positive);
+VY_RANGED_SCALAR(PositiveInteger);
+/// Refuses with the messages of `PositiveInteger`.
+VY_RANGED_SCALAR(PositiveIntegerWithZero);
+VY_RANGED_SCALAR(PositiveWithZero, boost::exception_ptr&);
+VY_RANGED_SCALAR(RealWithNoInfs);
+VY_RANGED_SCALAR(ZeroToOne);
+
+class PositiveVectorData;
+class PositiveOrNanVectorData;
+
+/// Sets the object's internal "Size" to a positive vector of the one number, so that its mode
+/// stays as it is.
+VYDATATYPES_API void filter_PositiveToPositiveVector(ovos::OvoInterfacePtr object,
+                                                     const Positive& value);
+/// The target holds a copy of a 1-by-1 array of the number, which is not tested again.
+VYDATATYPES_API void convertPositiveToPositiveVector(const Positive& value,
+                                                     PositiveVectorData& target);
+VYDATATYPES_API void convertPositiveToPositiveOrNanVector(const Positive& value,
+                                                          PositiveOrNanVectorData& target);
+
+}  // namespace graphics::datatype
