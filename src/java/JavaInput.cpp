@@ -92,12 +92,22 @@ LocalRef<> JavaInput::element(int index) const {
     return result;
 }
 
-std::vector<double> JavaInput::doubles() const {
+template <class Element, class Array>
+std::vector<Element> JavaInput::primitives(void (JNIEnv::*read)(Array, jsize, jsize, Element*),
+                                           const char* method) const {
     const int count = length();
-    std::vector<double> values(count);
-    env_->GetDoubleArrayRegion(static_cast<jdoubleArray>(object_), 0, count, values.data());
-    if (env_->ExceptionCheck()) failed("GetDoubleArrayRegion");
+    std::vector<Element> values(count);
+    (env_->*read)(static_cast<Array>(object_), 0, count, values.data());
+    if (env_->ExceptionCheck()) failed(method);
     return values;
+}
+
+std::vector<double> JavaInput::doubles() const {
+    return primitives(&JNIEnv::GetDoubleArrayRegion, "GetDoubleArrayRegion");
+}
+
+std::vector<float> JavaInput::floats() const {
+    return primitives(&JNIEnv::GetFloatArrayRegion, "GetFloatArrayRegion");
 }
 
 }  // namespace graphics::datatype

@@ -47,6 +47,8 @@ public:
     LocalRef<> element(int index) const;
     /// Of a `double[]`.
     std::vector<double> doubles() const;
+    /// Of a `float[]`.
+    std::vector<float> floats() const;
 
     /// Raises JNIFailedCallingMethod: the answer to a null result that has no better one.
     [[noreturn]] void failed(const char* method) const;
@@ -55,6 +57,9 @@ private:
     template <class Result>
     Result call(Result (JNIEnv::*invoke)(jobject, jmethodID, const jvalue*), const char* method,
                 const char* signature, JavaArguments arguments = {}) const;
+    template <class Element, class Array>
+    std::vector<Element> primitives(void (JNIEnv::*read)(Array, jsize, jsize, Element*),
+                                    const char* method) const;
 
     JNIEnv* env_;
     jobject object_;
