@@ -1,0 +1,43 @@
+package com.quorvane.test.vy.types;
+
+import com.quorvane.nvwidgets.inspector.types.ColorArray;
+import java.awt.Color;
+
+public final class ColorArraysTest {
+    private ColorArraysTest() {}
+
+    public static void main(String[] arguments) {
+        Utils.initializeVydatatypesLib();
+        colorOrders();
+    }
+
+    private static ColorArray colors(Color... colors) {
+        return ColorArray.newInstance(colors);
+    }
+
+    private static void colorOrders() {
+        ColorOrderNativeTester tester = new ColorOrderNativeTester();
+        Check.equal("ColorOrder", tester.getNativeTypeName());
+        Check.equal("com.quorvane.nvwidgets.inspector.types.ColorArray", tester.getJavaTypeName());
+        Check.equal(null, tester.get());
+
+        // Alpha is dropped; components travel as floats both ways.
+        tester.set(colors(new Color(0.1f, 0.5f, 1f, 0.5f), new Color(0f, 0f, 0f)));
+        Check.equal(colors(new Color(0.1f, 0.5f, 1f), new Color(0f, 0f, 0f)), tester.get());
+        float[] first = ((ColorArray) tester.get()).getColorArray()[0].getRGBComponents(null);
+        Check.equal(new float[] {0.1f, 0.5f, 1f, 1f}, first);
+
+        Check.raises(
+            "NORVIX:JavaConversion:ColorOrderMustHaveOneElement", () -> tester.set(colors()));
+        Check.raises("NORVIX:JavaConversion:NullColorOrder", () -> tester.set(null));
+        Check.raises("NORVIX:JavaConversion:InvalidColorOrder",
+            () -> tester.set(colors(new Color(0f, 0f, 0f), null)));
+        String message = Check
+                             .throwsA(IllegalArgumentException.class, () -> tester.set("[0 1 1]"))
+                             .getMessage();
+        Check.equal(true,
+            message.startsWith("NORVIX:JavaConversion:InputParameterInstanceFile The Java object "
+                + "must be an instance of com.quorvane.nvwidgets.inspector.types.ColorArray ("));
+        Check.equal(colors(new Color(0.1f, 0.5f, 1f), new Color(0f, 0f, 0f)), tester.get());
+    }
+}
