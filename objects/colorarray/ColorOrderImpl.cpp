@@ -82,11 +82,7 @@ ovos::OvoValue ColorOrderJavaConverter::from(ovos::OvoValue other) const {
     JNIEnv* env = getEnv();
     const jobject object = javaObjectOf(other);
     if (!object) throwError<java_keys::key_NullColorOrder>();
-    if (!isJavaInstance(env, object, colorArray)) {
-        const SourceLine here = SourceLine::current();
-        throwError(java_keys::key_InputParameterInstanceFile(colorArray.dotted, here.file,
-                                                             here.lineText()));
-    }
+    requireJavaInstance(env, object, colorArray);
     const LocalRef<> colors =
         JavaInput(env, object, colorArray).callObject("getColorArray", "()[Ljava/awt/Color;");
     if (!colors) throwInvalidColorOrder();

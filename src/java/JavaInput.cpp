@@ -26,6 +26,12 @@ bool isJavaInstance(JNIEnv* env, jobject object, JavaClass type, SourceLine wher
     return object && env->IsInstanceOf(object, found.get());
 }
 
+void requireJavaInstance(JNIEnv* env, jobject object, JavaClass type, SourceLine where) {
+    if (isJavaInstance(env, object, type, where)) return;
+    throwError(
+        java_keys::key_InputParameterInstanceFile(type.dotted, where.file, where.lineText()));
+}
+
 JavaInput::JavaInput(JNIEnv* env, jobject object, JavaClass type, SourceLine where)
     : env_(env), object_(object), type_(type), where_(where) {
     if (!isJavaInstance(env, object, type, where)) {

@@ -20,6 +20,11 @@ LocalRef<jclass> requireJavaClass(JNIEnv* env, JavaClass type,
 bool isJavaInstance(JNIEnv* env, jobject object, JavaClass type,
                     SourceLine where = SourceLine::current());
 
+/// Raises JNIClassNotFound, or InputParameterInstanceFile with the place, unless the object is one
+/// of the class.
+void requireJavaInstance(JNIEnv* env, jobject object, JavaClass type,
+                         SourceLine where = SourceLine::current());
+
 /// Reads a Java object, which it borrows, for a converter's `from`. A call that fails clears the
 /// Java exception and raises JNIFailedCallingMethod.
 class JavaInput {

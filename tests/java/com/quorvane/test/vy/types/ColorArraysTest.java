@@ -1,6 +1,7 @@
 package com.quorvane.test.vy.types;
 
 import com.quorvane.nvwidgets.inspector.types.ColorArray;
+import com.quorvane.vy.types.VYAlpha;
 import java.awt.Color;
 
 public final class ColorArraysTest {
@@ -9,6 +10,33 @@ public final class ColorArraysTest {
     public static void main(String[] arguments) {
         Utils.initializeVydatatypesLib();
         colorOrders();
+        meshAlphas();
+    }
+
+    private static void meshAlphas() {
+        MeshAlphaNativeTester tester = new MeshAlphaNativeTester();
+        Check.equal("MeshAlpha", tester.getNativeTypeName());
+        Check.equal("com.quorvane.vy.types.VYAlpha", tester.getJavaTypeName());
+        Check.equal(new VYAlpha(1.0, 0), tester.get());
+
+        tester.set(new VYAlpha(2, 0));
+        Check.equal(new VYAlpha(2, 0), tester.get());
+        tester.set(new VYAlpha(0.75, 0));
+        Check.equal(new VYAlpha(0.75, 0), tester.get());
+
+        Check.raises("NORVIX:vy:dt_conv:Matrix_to_Real:ValueOutsideRange",
+            () -> tester.set(new VYAlpha(1.5, 0)));
+        String message =
+            Check.throwsA(IllegalArgumentException.class, () -> tester.set(new VYAlpha(3, 0)))
+                .getMessage();
+        Check.equal(true,
+            message.startsWith("NORVIX:JavaConversion:InvalidStyle '3' is not a keyword of the "
+                + "type MeshAlpha ("));
+        Check.raises("NORVIX:JavaConversion:InputParameterInstanceFile", () -> tester.set("flat"));
+        Check.equal(new VYAlpha(0.75, 0), tester.get());
+
+        tester.set(null);
+        Check.equal(null, tester.get());
     }
 
     private static ColorArray colors(Color... colors) {
@@ -32,9 +60,8 @@ public final class ColorArraysTest {
         Check.raises("NORVIX:JavaConversion:NullColorOrder", () -> tester.set(null));
         Check.raises("NORVIX:JavaConversion:InvalidColorOrder",
             () -> tester.set(colors(new Color(0f, 0f, 0f), null)));
-        String message = Check
-                             .throwsA(IllegalArgumentException.class, () -> tester.set("[0 1 1]"))
-                             .getMessage();
+        String message =
+            Check.throwsA(IllegalArgumentException.class, () -> tester.set("[0 1 1]")).getMessage();
         Check.equal(true,
             message.startsWith("NORVIX:JavaConversion:InputParameterInstanceFile The Java object "
                 + "must be an instance of com.quorvane.nvwidgets.inspector.types.ColorArray ("));
