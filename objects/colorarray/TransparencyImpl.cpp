@@ -44,41 +44,27 @@ qaArray_tag* toArray(ovos::OvoValue value) {
     return array ? array : qaCreateDoubleMatrix(0, 0, qaREAL);
 }
 
-template <class Value>
-ovos::OvoValue fromArrayHandle(ovos::OvoValue array) {
-    return array.isNull() ? nullptr : new Value(fromArray<Value>(array.as<const qaArray_tag>()));
-}
-
-template <class Value>
-ovos::OvoValue fromTextHandle(ovos::OvoValue text) {
-    return text.isNull() ? nullptr : new Value(fromText<Value>(text.as<const char>()));
-}
-
 }  // namespace
+
+/// `<Name>MC` and `<Name>SC`; null goes in and out as null.
+#define VY_DEFINE_TRANSPARENCY_CONVERSIONS(Name)                                             \
+    ovos::OvoValue Name##MC::to(ovos::OvoValue value) const { return toArray<Name>(value); } \
+    ovos::OvoValue Name##MC::from(ovos::OvoValue array) const {                              \
+        return array.isNull() ? nullptr                                                      \
+                              : new Name(fromArray<Name>(array.as<const qaArray_tag>()));    \
+    }                                                                                        \
+    ovos::OvoValue Name##SC::to(ovos::OvoValue value) const {                                \
+        return styledToText(value.as<const Name>());                                         \
+    }                                                                                        \
+    ovos::OvoValue Name##SC::from(ovos::OvoValue text) const {                               \
+        return text.isNull() ? nullptr : new Name(fromText<Name>(text.as<const char>()));    \
+    }                                                                                        \
+    static_assert(true)
 
 bool isTransparency(double alpha) { return std::isfinite(alpha) && alpha >= 0 && alpha <= 1; }
 
-ovos::OvoValue MarkerAlphaMC::to(ovos::OvoValue value) const { return toArray<MarkerAlpha>(value); }
-ovos::OvoValue MarkerAlphaMC::from(ovos::OvoValue array) const {
-    return fromArrayHandle<MarkerAlpha>(array);
-}
-ovos::OvoValue MarkerAlphaSC::to(ovos::OvoValue value) const {
-    return styledToText(value.as<const MarkerAlpha>());
-}
-ovos::OvoValue MarkerAlphaSC::from(ovos::OvoValue text) const {
-    return fromTextHandle<MarkerAlpha>(text);
-}
-
-ovos::OvoValue MeshAlphaMC::to(ovos::OvoValue value) const { return toArray<MeshAlpha>(value); }
-ovos::OvoValue MeshAlphaMC::from(ovos::OvoValue array) const {
-    return fromArrayHandle<MeshAlpha>(array);
-}
-ovos::OvoValue MeshAlphaSC::to(ovos::OvoValue value) const {
-    return styledToText(value.as<const MeshAlpha>());
-}
-ovos::OvoValue MeshAlphaSC::from(ovos::OvoValue text) const {
-    return fromTextHandle<MeshAlpha>(text);
-}
+VY_DEFINE_TRANSPARENCY_CONVERSIONS(MarkerAlpha);
+VY_DEFINE_TRANSPARENCY_CONVERSIONS(MeshAlpha);
 
 VY_DEFINE_STYLE(MarkerAlphaStyle);
 VY_DEFINE_DATA_TYPE(MarkerAlpha, new MarkerAlpha, .sizeInBits = 128, .valueSizeInBytes = 16);
