@@ -39,6 +39,16 @@ public final class ColorArraysTest {
         Check.equal(null, tester.get());
     }
 
+    /** A colour that reports these components, whatever they are. */
+    private static Color reporting(float... components) {
+        return new Color(0f, 0f, 0f) {
+            @Override
+            public float[] getRGBComponents(float[] unused) {
+                return components.clone();
+            }
+        };
+    }
+
     private static ColorArray colors(Color... colors) {
         return ColorArray.newInstance(colors);
     }
@@ -60,6 +70,10 @@ public final class ColorArraysTest {
         Check.raises("NORVIX:JavaConversion:NullColorOrder", () -> tester.set(null));
         Check.raises("NORVIX:JavaConversion:InvalidColorOrder",
             () -> tester.set(colors(new Color(0f, 0f, 0f), null)));
+        Check.raises(
+            "NORVIX:JavaConversion:InvalidColorOrder", () -> tester.set(colors(reporting(0f, 0f))));
+        Check.raises("NORVIX:JavaConversion:InvalidColorOrder",
+            () -> tester.set(colors(reporting(2f, 0f, 0f, 1f))));
         String message =
             Check.throwsA(IllegalArgumentException.class, () -> tester.set("[0 1 1]")).getMessage();
         Check.equal(true,
