@@ -1,0 +1,28 @@
+#include "vydatatypes/color/RGBColor.h"
+
+#include "StyledColorDefinition.h"
+#include "java/GenericJavaConverter.h"
+
+namespace graphics::datatype {
+namespace {
+
+namespace keys = NORVIX::datatypes::RGBColor;
+
+constexpr StyledColorRules rules{
+    .keywordIsColorName = hooked<keys::AmbiguousName>,
+    .emptyText = hooked<keys::ParseError>,
+    .elementCount = hooked<keys::ValueMustBe3ElementVector>,
+    .keywords = false,
+};
+
+}  // namespace
+
+void RGBColor::handleParseError() const { throwError<keys::ParseError>(); }
+void RGBColor::handleAmbiguousNameError() const { throwError<keys::AmbiguousName>(); }
+
+VY_DEFINE_STYLED_COLOR_CONVERSIONS(RGBColor, rules);
+VY_DEFINE_STYLE(RGBColorStyle);
+VY_DEFINE_STYLED_COLOR_DATA_TYPE(RGBColor);
+VY_DEFINE_REGISTRATION(RGBColor, GenericJavaConverter<RGBColorMC>);
+
+}  // namespace graphics::datatype
