@@ -49,5 +49,5 @@ VY_BENCHMARKS {
             {.ratio = 10, .allocations = 2});
     compare("100,000 colours to an RGBMatrixColor, against a scratch array a row",
             [type = Type("RGBMatrixColor"), colors] { type.fromArray(colors); },
-            scratchRows(colors), {.ratio = 0.5});
+            scratchRows(colors), {.ratio = 0.25});
 }
