@@ -1,7 +1,8 @@
 #include "vydatatypes/color/RGBColor.h"
 
 #include "StyledColorDefinition.h"
-#include "java/GenericJavaConverter.h"
+#include "StyledColorJava.h"
+#include "java/ValueTester.h"
 
 namespace graphics::datatype {
 namespace {
@@ -15,6 +16,8 @@ constexpr StyledColorRules rules{
     .keywords = false,
 };
 
+VY_STYLED_JAVA_CONVERTER(RGBColor, "RGB color", false);
+
 }  // namespace
 
 void RGBColor::handleParseError() const { throwError<keys::ParseError>(); }
@@ -23,6 +26,7 @@ void RGBColor::handleAmbiguousNameError() const { throwError<keys::AmbiguousName
 VY_DEFINE_STYLED_COLOR_CONVERSIONS(RGBColor, rules);
 VY_DEFINE_STYLE(RGBColorStyle);
 VY_DEFINE_STYLED_COLOR_DATA_TYPE(RGBColor);
-VY_DEFINE_REGISTRATION(RGBColor, GenericJavaConverter<RGBColorMC>);
+VY_DEFINE_REGISTRATION(RGBColor, RGBColorJavaConverter);
+VY_JAVA_TESTER(RGBColor, new RGBColor, RGBColorJavaConverter);
 
 }  // namespace graphics::datatype

@@ -17,12 +17,8 @@ VY_STYLE(RGBColorStyle, (Color, 0, "color", hidden));
 /// A colour, opaque unless it was read from four numbers. Host arrays give three components.
 class VYDATATYPES_API RGBColor : public StyledColor<RGBColorStyle, RGBColorStyle::kColor> {
 public:
-    RGBColor() = default;
+    VY_STYLED_COLOR_CONSTRUCTORS(RGBColor);
     RGBColor(double red, double green, double blue) : StyledColor(red, green, blue, 1) {}
-    explicit RGBColor(const RGBColorStyle::value& style) : StyledColor(style) {}
-    /// A colour only: names, "#" codes and numbers.
-    explicit RGBColor(const std::string& text) : RGBColor(text.c_str()) {}
-    explicit RGBColor(const char* text) { setColorFromString(text); }
 
 protected:
     void handleParseError() const override;

@@ -47,3 +47,12 @@ protected:
 };
 
 }  // namespace graphics::datatype
+
+/// The constructors that every styled colour `Name` has, on the style `<Name>Style`. Those from
+/// text read a colour only, and keywords fail as text that is no colour does.
+#define VY_STYLED_COLOR_CONSTRUCTORS(Name)                                 \
+    Name() = default;                                                      \
+    explicit Name(const Name##Style::value& style) : StyledColor(style) {} \
+    explicit Name(const std::string& text) : Name(text.c_str()) {}         \
+    explicit Name(const char* text) { setColorFromString(text); }          \
+    static_assert(true)
