@@ -2,7 +2,9 @@
 
 #include "vydatatypes/colorarray/ColorMatrix.h"
 
+#include "color/StyledColorJava.h"
 #include "frame/TypeDefinition.h"
+#include "java/ValueTester.h"
 
 // How the colour matrices read host arrays and text; each type gives its rules.
 
@@ -49,11 +51,41 @@ Value colorMatrixFromText(const char* text, const ColorMatrixRules& rules) {
 /// A keyword value goes out as its keyword, one without keyword as no value does.
 qaArray_tag* colorMatrixArrayOf(qaArray_tag* styledArray);
 
+/// To Java a matrix is its only colour, opaque, and black when it has any other number of them.
+template <class Value>
+JavaStyledColor javaColorOfMatrix(ovos::OvoValue handle) {
+    const Value& value = *handle.as<const Value>();
+    const ColorRows& rows = value.getRows();
+    if (rows.size() != 1) return {value.getStyle()};
+    return {value.getStyle(), rows[0].getRed(), rows[0].getGreen(), rows[0].getBlue()};
+}
+
+/// From Java a matrix of one colour, or a keyword.
+template <class Value>
+ovos::OvoValue newColorMatrix(const JavaStyledColor& color) {
+    if (color.style != Value::payloadStyle) {
+        return new Value(static_cast<typename Value::Code>(color.style));
+    }
+    return new Value(ColorRows{RGBMatrixColorTriplet(color.red, color.green, color.blue)});
+}
+
 }  // namespace graphics::datatype
 
 /// Defines all of `<Name>` but `<Name>MC::from`, by the rules, which are a constant of the same
-/// source file, and with `<Name>JC` handing each call to a new `...`.
-#define VY_DEFINE_COLOR_MATRIX(Name, rules, ...)                                    \
+/// source file. It travels to Java as a styled colour, and has a tester.
+#define VY_DEFINE_COLOR_MATRIX(Name, rules)                                         \
+    const StyledJavaRules Name##JavaRules{                                          \
+        []() -> const StyleBase& { return Name##Style::getInstance(); },            \
+        Name::payloadStyle,                                                         \
+        #Name,                                                                      \
+        "RGB color matrix",                                                         \
+        false,                                                                      \
+        javaColorOfMatrix<Name>,                                                    \
+        newColorMatrix<Name>};                                                      \
+    struct Name##JavaConverter final : StyledColorJavaConverter {                   \
+        Name##JavaConverter() : StyledColorJavaConverter(Name##JavaRules) {}        \
+    };                                                                              \
+    VY_JAVA_TESTER(Name, new Name, Name##JavaConverter);                            \
     ovos::OvoValue Name##MC::to(ovos::OvoValue value) const {                       \
         return colorMatrixArrayOf(styledToArray(value.as<const Name>()));           \
     }                                                                               \
@@ -65,4 +97,4 @@ qaArray_tag* colorMatrixArrayOf(qaArray_tag* styledArray);
     }                                                                               \
     VY_DEFINE_STYLE(Name##Style);                                                   \
     VY_DEFINE_DATA_TYPE(Name, new Name, .sizeInBits = 256, .valueSizeInBytes = 32); \
-    VY_DEFINE_REGISTRATION(Name, __VA_ARGS__)
+    VY_DEFINE_REGISTRATION(Name, Name##JavaConverter)

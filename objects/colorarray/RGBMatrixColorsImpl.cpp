@@ -2,7 +2,6 @@
 #include "vyhost/array/Strings.h"
 
 #include "ColorMatrixDefinition.h"
-#include "java/GenericJavaConverter.h"
 
 namespace graphics::datatype {
 namespace {
@@ -92,9 +91,8 @@ ovos::OvoValue RGBMatrixNoneColorMC::from(ovos::OvoValue handle) const {
     return new RGBMatrixNoneColor(colorMatrixFromText<RGBMatrixNoneColor>(text.c_str(), noneRules));
 }
 
-VY_DEFINE_COLOR_MATRIX(RGBMatrixColor, onlyColorsRules, GenericJavaConverter<RGBMatrixColorMC>);
-VY_DEFINE_COLOR_MATRIX(RGBMatrixFlatNoneColor, flatNoneRules,
-                       GenericJavaConverter<RGBMatrixFlatNoneColorMC>);
-VY_DEFINE_COLOR_MATRIX(RGBMatrixNoneColor, noneRules, GenericJavaConverter<RGBMatrixNoneColorMC>);
+VY_DEFINE_COLOR_MATRIX(RGBMatrixColor, onlyColorsRules);
+VY_DEFINE_COLOR_MATRIX(RGBMatrixFlatNoneColor, flatNoneRules);
+VY_DEFINE_COLOR_MATRIX(RGBMatrixNoneColor, noneRules);
 
 }  // namespace graphics::datatype

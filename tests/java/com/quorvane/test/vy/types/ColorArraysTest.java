@@ -2,6 +2,7 @@ package com.quorvane.test.vy.types;
 
 import com.quorvane.nvwidgets.inspector.types.ColorArray;
 import com.quorvane.vy.types.VYAlpha;
+import com.quorvane.vy.types.VYStyledColor;
 import java.awt.Color;
 
 public final class ColorArraysTest {
@@ -11,6 +12,36 @@ public final class ColorArraysTest {
         Utils.initializeVydatatypesLib();
         colorOrders();
         meshAlphas();
+        colorMatrices();
+    }
+
+    private static void colorMatrices() {
+        Object[][] testers = {
+            {new RGBMatrixColorNativeTester(), "RGBMatrixColor", new String[] {}},
+            {new RGBMatrixFlatNoneColorNativeTester(), "RGBMatrixFlatNoneColor",
+                new String[] {"flat", "none"}},
+            {new RGBMatrixNoneColorNativeTester(), "RGBMatrixNoneColor", new String[] {"none"}},
+        };
+        for (Object[] row : testers) {
+            NativeTester tester = (NativeTester) row[0];
+            String[] keywords = (String[]) row[2];
+            Check.equal(row[1], tester.getNativeTypeName());
+            Check.equal("com.quorvane.vy.types.VYStyledColor", tester.getJavaTypeName());
+            Check.equal(VYStyledColor.newInstance(0, 0, 0, 1, keywords), tester.get());
+
+            tester.set(VYStyledColor.newInstance(0.2, 0.4, 0.6, 0.5, keywords));
+            Check.equal(VYStyledColor.newInstance(0.2, 0.4, 0.6, 1, keywords), tester.get());
+            Check.raises("NORVIX:vy:ColorBase:BadColorValue",
+                () -> tester.set(VYStyledColor.newInstance(1.5, 0, 0, 1, keywords)));
+            Check.raises("NORVIX:JavaConversion:InvalidStyle",
+                () -> tester.set(VYStyledColor.newInstance("bogus", keywords)));
+            Check.raises("NORVIX:JavaConversion:InputMustNotBeNull", () -> tester.set(null));
+            Check.equal(VYStyledColor.newInstance(0.2, 0.4, 0.6, 1, keywords), tester.get());
+        }
+        NativeTester flatNone = (NativeTester) testers[1][0];
+        flatNone.set(VYStyledColor.newInstance("NONE", new String[] {}));
+        Check.equal(
+            VYStyledColor.newInstance("none", new String[] {"flat", "none"}), flatNone.get());
     }
 
     private static void meshAlphas() {
