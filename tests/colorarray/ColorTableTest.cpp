@@ -93,5 +93,16 @@ TEST(ColorTable, OneThreadAddsNamesWhileOthersReadColors) {
     EXPECT_EQ(Type("RGBMatrixColor").textToText("added199"), "[ 0 0 0 ]");
 }
 
+// Last, since it makes "none" ambiguous for the rest of the process.
+TEST(ColorTable, AKeywordThatBeginsAColorNameIsAnError) {
+    EXPECT_EQ(Type("RGBMatrixNoneColor").textToText("none"), "none");
+    colorTable().fromArray(structure({{"nonesuch", row({0, 0, 0})}}));
+    EXPECT_EQ(Type("RGBMatrixNoneColor").textToText("none"),
+              "NORVIX:datatypes:RGBMatrixNoneColor:AmbiguousName");
+    EXPECT_EQ(Type("RGBMatrixFlatNoneColor").textToArray("none"),
+              "NORVIX:datatypes:RGBMatrixFlatNoneColor:InvalidColor");
+    EXPECT_EQ(Type("RGBMatrixFlatNoneColor").textToText("flat"), "flat");
+}
+
 }  // namespace
 }  // namespace vytest
