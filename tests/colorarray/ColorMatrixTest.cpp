@@ -95,6 +95,8 @@ TEST(ColorMatrix, EachTypeReadsItsOwnTexts) {
     EXPECT_EQ(Type("RGBMatrixFlatNoneColor").possibleValues(),
               (std::vector<std::string>{"flat", "none"}));
     EXPECT_EQ(Type("RGBMatrixNoneColor").possibleValues(), std::vector<std::string>{"none"});
+    EXPECT_EQ(RGBMatrixFlatNoneColorStyle::getInstance().getEnumStrings(),
+              (std::vector<std::string>{"flat", "none", "color"}));
 }
 
 TEST(ColorMatrix, KeywordsIgnoreTheRowsButColorsCompareInOrder) {
