@@ -46,7 +46,7 @@ VY_BENCHMARKS {
     const Array colors = randomDoubles(100'000, 3);
     compare("100,000 colours from a host array to an RGBMatrixColor, then destroyed",
             [type = Type("RGBMatrixColor"), colors] { type.fromArray(colors); }, copyRows(colors),
-            {.ratio = 10, .allocations = 2});
+            {.ratio = 6, .allocations = 2});
     compare("100,000 colours to an RGBMatrixColor, against a scratch array a row",
             [type = Type("RGBMatrixColor"), colors] { type.fromArray(colors); },
             scratchRows(colors), {.ratio = 0.25});
