@@ -9,6 +9,12 @@
 
 namespace graphics::datatype {
 
+/// A thrower of the error of one key under the identifier of another, without the legacy hook.
+template <class Key, const char* const& identifier>
+[[noreturn]] void reportedAs() {
+    throwWithIdentifier<Key>(identifier);
+}
+
 struct StyledColorRules {
     enum class Logicals {
         /// Counted as numbers are, each true giving 1.
