@@ -15,7 +15,6 @@ namespace {
 namespace marker = NORVIX::datatypes::MarkerColor;
 namespace mesh = NORVIX::datatypes::MeshColor;
 
-constexpr auto rgbaParseError = "NORVIX:datatypes:RGBAColor:ParseError";
 constexpr auto meshParseError = "NORVIX:datatypes:MeshColor:ParseError";
 
 constexpr StyledColorRules markerRules{
@@ -38,12 +37,6 @@ constexpr StyledColorRules patchRules{
     .anyText = true,
     .logicals = StyledColorRules::Logicals::anyCount,
 };
-
-template <class Value>
-typename Value::Code styleFromText(Value& value, const char* text, const StyledColorRules& rules) {
-    return static_cast<typename Value::Code>(
-        readStyledColorText(value, styleOf<Value>, Value::payloadStyle, text, rules));
-}
 
 VY_STYLED_JAVA_CONVERTER(MarkerColor, "marker color", true);
 
@@ -102,35 +95,24 @@ private:
     const int kind_;
 };
 
-const StyledJavaRules meshJavaRules{
-    []() -> const StyleBase& { return MeshColorStyle::getInstance(); },
-    MeshColor::payloadStyle,
-    "MeshColor",
-    "mesh color",
-    true,
-    javaStyledColorOf<MeshColor>,
-    newStyledColor<MeshColor>};
-const StyledJavaRules patchJavaRules{
-    []() -> const StyleBase& { return PatchColorStyle::getInstance(); },
-    PatchColor::payloadStyle,
-    "PatchColor",
-    "patch color",
-    true,
-    javaStyledColorOf<PatchColor>,
-    newStyledColor<PatchColor>};
+VY_STYLED_JAVA_RULES(MeshColor, "mesh color", true);
+VY_STYLED_JAVA_RULES(PatchColor, "patch color", true);
 
 struct MeshColorJavaConverter final : MeshColorJavaConverterBase {
-    MeshColorJavaConverter() : MeshColorJavaConverterBase(meshJavaRules, 0) {}
+    MeshColorJavaConverter() : MeshColorJavaConverterBase(MeshColorJavaRules, 0) {}
 };
 struct PatchColorJavaConverter final : MeshColorJavaConverterBase {
-    PatchColorJavaConverter() : MeshColorJavaConverterBase(patchJavaRules, 3) {}
+    PatchColorJavaConverter() : MeshColorJavaConverterBase(PatchColorJavaRules, 3) {}
 };
 
 }  // namespace
 
-MarkerColor::MarkerColor(const char* text) { setStyle(styleFromText(*this, text, markerRules)); }
-MeshColor::MeshColor(const char* text) { setStyle(styleFromText(*this, text, meshRules)); }
-PatchColor::PatchColor(const char* text) { setStyle(styleFromText(*this, text, patchRules)); }
+MarkerColor::MarkerColor(const char* text)
+    : MarkerColor(styledColorFrom<MarkerColor>(readStyledColorText, text, markerRules)) {}
+MeshColor::MeshColor(const char* text)
+    : MeshColor(styledColorFrom<MeshColor>(readStyledColorText, text, meshRules)) {}
+PatchColor::PatchColor(const char* text)
+    : PatchColor(styledColorFrom<PatchColor>(readStyledColorText, text, patchRules)) {}
 
 void MarkerColor::handleParseError() const {
     throwWithIdentifier<marker::ParseError>(rgbaParseError);

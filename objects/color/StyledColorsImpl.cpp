@@ -14,7 +14,6 @@ namespace {
 namespace rgba = NORVIX::datatypes::RGBAColor;
 namespace autoNone = NORVIX::datatypes::RGBAutoNoneColor;
 
-constexpr auto rgbaParseError = "NORVIX:datatypes:RGBAColor:ParseError";
 constexpr auto autoNoneParseError = "NORVIX:datatypes:RGBAutoNoneColor:ParseError";
 
 constexpr StyledColorRules rgbaRules{

@@ -29,23 +29,21 @@ VYDATATYPES_API void filter_RGBAColorToTextPrimitive(ovos::OvoInterfacePtr primi
                                                      const RGBAColor& color,
                                                      const std::string& colorData);
 
-VYDATATYPES_API void filter_RGBAutoNoneColorToGeometryPrimitive(ovos::OvoInterfacePtr primitive,
-                                                                const RGBAutoNoneColor& color);
-VYDATATYPES_API void filter_RGBAutoNoneColorToTextPrimitive(ovos::OvoInterfacePtr primitive,
-                                                            const RGBAutoNoneColor& color);
 VYDATATYPES_API void filter_RGBColorToGeometryPrimitive(ovos::OvoInterfacePtr primitive,
                                                         const RGBColor& color);
-VYDATATYPES_API void filter_RGBFlatNoneColorToGeometryPrimitive(ovos::OvoInterfacePtr primitive,
-                                                                const RGBFlatNoneColor& color);
-VYDATATYPES_API void filter_RGBFlatNoneColorToTextPrimitive(ovos::OvoInterfacePtr primitive,
-                                                            const RGBFlatNoneColor& color);
-VYDATATYPES_API void filter_RGBInterpColorToGeometryPrimitive(ovos::OvoInterfacePtr primitive,
-                                                              const RGBInterpColor& color);
-VYDATATYPES_API void filter_RGBInterpColorToTextPrimitive(ovos::OvoInterfacePtr primitive,
-                                                          const RGBInterpColor& color);
-VYDATATYPES_API void filter_RGBInterpNoneColorToGeometryPrimitive(ovos::OvoInterfacePtr primitive,
-                                                                  const RGBInterpNoneColor& color);
-VYDATATYPES_API void filter_RGBInterpNoneColorToTextPrimitive(ovos::OvoInterfacePtr primitive,
-                                                              const RGBInterpNoneColor& color);
+
+/// `filter_<Name>ToGeometryPrimitive` and `filter_<Name>ToTextPrimitive`.
+#define VY_COLOR_FILTERS(Name)                                                               \
+    VYDATATYPES_API void filter_##Name##ToGeometryPrimitive(ovos::OvoInterfacePtr primitive, \
+                                                            const Name& color);              \
+    VYDATATYPES_API void filter_##Name##ToTextPrimitive(ovos::OvoInterfacePtr primitive,     \
+                                                        const Name& color)
+
+VY_COLOR_FILTERS(RGBAutoNoneColor);
+VY_COLOR_FILTERS(RGBFlatNoneColor);
+VY_COLOR_FILTERS(RGBInterpColor);
+VY_COLOR_FILTERS(RGBInterpNoneColor);
+
+#undef VY_COLOR_FILTERS
 
 }  // namespace graphics::datatype
