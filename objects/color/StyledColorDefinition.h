@@ -9,6 +9,15 @@
 
 namespace graphics::datatype {
 
+/// The identifier under which most colour types report text that is no colour.
+inline constexpr const char* rgbaParseError = "NORVIX:datatypes:RGBAColor:ParseError";
+
+/// A thrower of the error of one key under the identifier of another, without the legacy hook.
+template <class Key, const char* const& identifier>
+[[noreturn]] void reportedAs() {
+    throwWithIdentifier<Key>(identifier);
+}
+
 struct StyledColorRules {
     enum class Logicals {
         /// Counted as numbers are, each true giving 1.
@@ -52,38 +61,33 @@ const StyleBase& styleOf() {
 /// The array of the value or of its keyword; a value without keyword goes out as no value does.
 qaArray_tag* styledColorArrayOf(qaArray_tag* styledArray, const StyledColorRules& rules);
 
-template <class Value>
-Value styledColorFromText(const char* text, const StyledColorRules& rules) {
+/// A new value in its first state, with the style that `read` gives of the input.
+template <class Value, class Input>
+Value styledColorFrom(int (*read)(ColorBase&, StyleOf, int, Input, const StyledColorRules&),
+                      Input input, const StyledColorRules& rules) {
     Value value;
     value.setStyle(static_cast<typename Value::Code>(
-        readStyledColorText(value, styleOf<Value>, Value::payloadStyle, text, rules)));
-    return value;
-}
-
-template <class Value>
-Value styledColorFromArray(const qaArray_tag* array, const StyledColorRules& rules) {
-    Value value;
-    value.setStyle(static_cast<typename Value::Code>(
-        readStyledColorArray(value, styleOf<Value>, Value::payloadStyle, array, rules)));
+        read(value, styleOf<Value>, Value::payloadStyle, input, rules)));
     return value;
 }
 
 }  // namespace graphics::datatype
 
 /// Defines `<Name>MC` and `<Name>SC` by the rules, which are a constant of the same source file.
-#define VY_DEFINE_STYLED_COLOR_CONVERSIONS(Name, rules)                                    \
-    ovos::OvoValue Name##MC::to(ovos::OvoValue value) const {                              \
-        return styledColorArrayOf(styledToArray(value.as<const Name>()), rules);           \
-    }                                                                                      \
-    ovos::OvoValue Name##MC::from(ovos::OvoValue array) const {                            \
-        return new Name(styledColorFromArray<Name>(array.as<const qaArray_tag>(), rules)); \
-    }                                                                                      \
-    ovos::OvoValue Name##SC::to(ovos::OvoValue value) const {                              \
-        return styledToText(value.as<const Name>());                                       \
-    }                                                                                      \
-    ovos::OvoValue Name##SC::from(ovos::OvoValue text) const {                             \
-        return new Name(styledColorFromText<Name>(text.as<const char>(), rules));          \
-    }                                                                                      \
+#define VY_DEFINE_STYLED_COLOR_CONVERSIONS(Name, rules)                                            \
+    ovos::OvoValue Name##MC::to(ovos::OvoValue value) const {                                      \
+        return styledColorArrayOf(styledToArray(value.as<const Name>()), rules);                   \
+    }                                                                                              \
+    ovos::OvoValue Name##MC::from(ovos::OvoValue array) const {                                    \
+        return new Name(                                                                           \
+            styledColorFrom<Name>(readStyledColorArray, array.as<const qaArray_tag>(), rules));    \
+    }                                                                                              \
+    ovos::OvoValue Name##SC::to(ovos::OvoValue value) const {                                      \
+        return styledToText(value.as<const Name>());                                               \
+    }                                                                                              \
+    ovos::OvoValue Name##SC::from(ovos::OvoValue text) const {                                     \
+        return new Name(styledColorFrom<Name>(readStyledColorText, text.as<const char>(), rules)); \
+    }                                                                                              \
     static_assert(true)
 
 /// The data type of a styled colour: 48 bytes, and by default opaque black in the colour style.

@@ -69,16 +69,16 @@ ovos::OvoValue newStyledColor(const JavaStyledColor& color) {
 
 }  // namespace graphics::datatype
 
-/// The Java converter `<Name>JavaConverter` of a single styled colour `Name`.
+/// The rules `<Name>JavaRules` of a single styled colour `Name`.
+#define VY_STYLED_JAVA_RULES(Name, description, javaAlpha)                                   \
+    const StyledJavaRules Name##JavaRules {                                                  \
+        []() -> const StyleBase& { return Name##Style::getInstance(); }, Name::payloadStyle, \
+            #Name, description, javaAlpha, javaStyledColorOf<Name>, newStyledColor<Name>     \
+    }
+
+/// Those rules, and the Java converter `<Name>JavaConverter` that follows them.
 #define VY_STYLED_JAVA_CONVERTER(Name, description, javaAlpha)               \
-    const StyledJavaRules Name##JavaRules{                                   \
-        []() -> const StyleBase& { return Name##Style::getInstance(); },     \
-        Name::payloadStyle,                                                  \
-        #Name,                                                               \
-        description,                                                         \
-        javaAlpha,                                                           \
-        javaStyledColorOf<Name>,                                             \
-        newStyledColor<Name>};                                               \
+    VY_STYLED_JAVA_RULES(Name, description, javaAlpha);                      \
     struct Name##JavaConverter final : StyledColorJavaConverter {            \
         Name##JavaConverter() : StyledColorJavaConverter(Name##JavaRules) {} \
     }

@@ -14,14 +14,7 @@ namespace {
 namespace rgba = NORVIX::datatypes::RGBAColor;
 namespace autoNone = NORVIX::datatypes::RGBAutoNoneColor;
 
-constexpr auto rgbaParseError = "NORVIX:datatypes:RGBAColor:ParseError";
 constexpr auto autoNoneParseError = "NORVIX:datatypes:RGBAutoNoneColor:ParseError";
-
-/// The parse error of a type, under the identifier of another.
-template <class Key, const char* const& identifier>
-[[noreturn]] void reportedAs() {
-    throwWithIdentifier<Key>(identifier);
-}
 
 constexpr StyledColorRules rgbaRules{
     .keywordIsColorName = hooked<rgba::AmbiguousName>,
