@@ -26,6 +26,7 @@ struct JavaClass {
 inline constexpr JavaClass javaString{"java.lang.String"};
 inline constexpr JavaClass javaStringArray{"java.lang.String[]", "[Ljava/lang/String;"};
 inline constexpr JavaClass javaDoubleArray{"double[]", "[D"};
+inline constexpr JavaClass javaFloatArray{"float[]", "[F"};
 inline constexpr JavaClass javaArrayRef{"com.quorvane.kwb.types.NVArrayRef"};
 
 /// One argument of a Java call, of exactly the type that the signature names.

@@ -26,6 +26,12 @@ bool isJavaInstance(JNIEnv* env, jobject object, JavaClass type, SourceLine wher
     return object && env->IsInstanceOf(object, found.get());
 }
 
+void requireJavaInstance(JNIEnv* env, jobject object, JavaClass type, SourceLine where) {
+    if (isJavaInstance(env, object, type, where)) return;
+    throwError(
+        java_keys::key_InputParameterInstanceFile(type.dotted, where.file, where.lineText()));
+}
+
 JavaInput::JavaInput(JNIEnv* env, jobject object, JavaClass type, SourceLine where)
     : env_(env), object_(object), type_(type), where_(where) {
     if (!isJavaInstance(env, object, type, where)) {
@@ -92,12 +98,22 @@ LocalRef<> JavaInput::element(int index) const {
     return result;
 }
 
-std::vector<double> JavaInput::doubles() const {
+template <class Element, class Array>
+std::vector<Element> JavaInput::primitives(void (JNIEnv::*read)(Array, jsize, jsize, Element*),
+                                           const char* method) const {
     const int count = length();
-    std::vector<double> values(count);
-    env_->GetDoubleArrayRegion(static_cast<jdoubleArray>(object_), 0, count, values.data());
-    if (env_->ExceptionCheck()) failed("GetDoubleArrayRegion");
+    std::vector<Element> values(count);
+    (env_->*read)(static_cast<Array>(object_), 0, count, values.data());
+    if (env_->ExceptionCheck()) failed(method);
     return values;
+}
+
+std::vector<double> JavaInput::doubles() const {
+    return primitives(&JNIEnv::GetDoubleArrayRegion, "GetDoubleArrayRegion");
+}
+
+std::vector<float> JavaInput::floats() const {
+    return primitives(&JNIEnv::GetFloatArrayRegion, "GetFloatArrayRegion");
 }
 
 }  // namespace graphics::datatype

@@ -20,6 +20,11 @@ LocalRef<jclass> requireJavaClass(JNIEnv* env, JavaClass type,
 bool isJavaInstance(JNIEnv* env, jobject object, JavaClass type,
                     SourceLine where = SourceLine::current());
 
+/// Raises JNIClassNotFound, or InputParameterInstanceFile with the place, unless the object is one
+/// of the class.
+void requireJavaInstance(JNIEnv* env, jobject object, JavaClass type,
+                         SourceLine where = SourceLine::current());
+
 /// Reads a Java object, which it borrows, for a converter's `from`. A call that fails clears the
 /// Java exception and raises JNIFailedCallingMethod.
 class JavaInput {
@@ -47,6 +52,8 @@ public:
     LocalRef<> element(int index) const;
     /// Of a `double[]`.
     std::vector<double> doubles() const;
+    /// Of a `float[]`.
+    std::vector<float> floats() const;
 
     /// Raises JNIFailedCallingMethod: the answer to a null result that has no better one.
     [[noreturn]] void failed(const char* method) const;
@@ -55,6 +62,9 @@ private:
     template <class Result>
     Result call(Result (JNIEnv::*invoke)(jobject, jmethodID, const jvalue*), const char* method,
                 const char* signature, JavaArguments arguments = {}) const;
+    template <class Element, class Array>
+    std::vector<Element> primitives(void (JNIEnv::*read)(Array, jsize, jsize, Element*),
+                                    const char* method) const;
 
     JNIEnv* env_;
     jobject object_;

@@ -1,0 +1,183 @@
+#include <cmath>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "vydatatypes/color/ColorNameTable.h"
+#include "vydatatypes/color/RGBColor.h"
+
+#include "support/Types.h"
+
+namespace vytest {
+namespace {
+
+using graphics::datatype::ColorNameTable;
+using graphics::datatype::getColorFromArray;
+using graphics::datatype::NamedColor;
+using graphics::datatype::RGBColor;
+
+constexpr auto badValue = "NORVIX:vy:ColorBase:BadColorValue";
+
+std::vector<double> components(const gui_objects::Color4d& color) {
+    return {color.getRed(), color.getGreen(), color.getBlue(), color.getAlpha()};
+}
+std::vector<double> components(const RGBColor& color) { return components(color.getAsColor4d()); }
+
+TEST(ColorBase, RefusedWritesLeaveTheComponent) {
+    RGBColor color;
+    EXPECT_EQ(components(color), (std::vector<double>{0, 0, 0, 1}));
+    EXPECT_EQ(errorOf([&] { color.setRed(NaN); }).id, badValue);
+    EXPECT_EQ(errorOf([&] { color.setAlpha(std::nextafter(1.0, 2.0)); }).id, badValue);
+    EXPECT_EQ(errorOf([&] { color.setGreen(-0.5); }).id, badValue);
+    color.setBlue(-0.0);
+    EXPECT_EQ(components(color), (std::vector<double>{0, 0, 0, 1}));
+    EXPECT_TRUE(errorOf([] { RGBColor(1, 0, 2); }).hooked);
+
+    RGBColor nearly;
+    nearly.setAlpha(std::nextafter(1.0, 0.0));
+    EXPECT_FALSE(nearly == color);
+}
+
+TEST(ColorBase, ReadsEveryNumericClassOfArray) {
+    struct Case {
+        Array array;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {row<std::int8_t>({-128, 127, 0}), {0, 1, 128.0 / 255, 1}},
+        {row<std::uint8_t>({255, 0, 0, 0}), {1, 0, 0, 0}},
+        {row<std::uint16_t>({65535, 0, 0}), {1, 0, 0, 1}},
+        {row<std::int64_t>({INT64_MIN, INT64_MAX, 0}), {0, 1, 0.5, 1}},
+        {row<std::uint64_t>({UINT64_MAX, 0, 1}), {1, 0, 0x1p-64, 1}},
+        {row<float>({0.5f, 0, 1, 0.25f}), {0.5, 0, 1, 0.25}},
+        {complex({{1, 2}, {0, 0}, {0, 0}}), {1, 0, 0, 1}},
+        {sparse(row({0, 1, 0})), {0, 1, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(components(getColorFromArray(c.array)), c.expected) << c.array;
+    }
+    EXPECT_EQ(errorOf([] { getColorFromArray(row({1, 0, 0, 2})); }).id, badValue);
+    EXPECT_EQ(errorOf([] { getColorFromArray(row({1, 0, NaN})); }).id, badValue);
+    EXPECT_EQ(errorOf([] {
+                  getColorFromArray(logical({true, false, true}));
+              }).id,
+              "NORVIX:vy:dt_conv:Matrix_to_Real:ExpectedNumeric");
+}
+
+TEST(ColorBase, GivesTheByteColourAsAColumn) {
+    EXPECT_EQ(describe(RGBColor(1, 0, 0).getColorAsArray().get()), "uint8 4x1 [255;0;0;255]");
+}
+
+TEST(ColorText, ReadsNamesCodesAndNumbers) {
+    struct Case {
+        const char* text;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {"  RED\t", {1, 0, 0, 0.5}},  // a name keeps alpha
+        {"r", {1, 0, 0, 0.5}},
+        {"y", {1, 1, 0, 0.5}},
+        {"m", {1, 0, 1, 0.5}},
+        {"c", {0, 1, 1, 0.5}},
+        {"b", {0, 0, 1, 0.5}},
+        {"bl", {0, 0, 1, 0.5}},
+        {"bla", {0, 0, 0, 0.5}},
+        {"gr", {0, 1, 0, 0.5}},
+        {"Wh", {1, 1, 1, 0.5}},
+        {"k", {0, 0, 0, 0.5}},
+        {"#FF0000", {1, 0, 0, 1}},
+        {"#f00", {1, 0, 0, 1}},
+        {"#FFF", {1, 1, 1, 1}},
+        {"1 0.5 0", {1, 0.5, 0, 1}},
+        {"[1, 0, 0, 0.25]", {1, 0, 0, 0.25}},
+    };
+    for (const Case& c : cases) {
+        RGBColor color;
+        color.setAlpha(0.5);
+        color.setColorFromString(c.text);
+        EXPECT_EQ(components(color), c.expected) << c.text;
+    }
+}
+
+TEST(ColorText, EachFailureHasItsError) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"", "NORVIX:datatypes:RGBColor:AmbiguousName"},
+        {"   ", "NORVIX:datatypes:RGBColor:AmbiguousName"},
+        {nullptr, "NORVIX:datatypes:RGBColor:AmbiguousName"},
+        {"color", "NORVIX:datatypes:RGBColor:ParseError"},
+        {"1 0", "NORVIX:datatypes:RGBColor:ParseError"},
+        {"#FF000", "NORVIX:datatypes:RGBAColor:ParseError"},
+        {"#FF00000", "NORVIX:datatypes:RGBAColor:ParseError"},
+        {"#GG0000", "NORVIX:datatypes:RGBAColor:ParseError"},
+        {"#F00F", "NORVIX:datatypes:RGBAColor:ParseError"},
+        {"#+10000", "NORVIX:datatypes:RGBAColor:ParseError"},
+        {"#-1-1-1", badValue},
+        {"1 0 0 2", badValue},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(errorOf([&] { RGBColor color(c.text); }).id, c.error) << c.text;
+    }
+    // Components are stored in order, so red is in before green fails.
+    RGBColor color;
+    EXPECT_EQ(errorOf([&] { color.setColorFromString("0.5 2 0"); }).id, badValue);
+    EXPECT_EQ(components(color), (std::vector<double>{0.5, 0, 0, 1}));
+}
+
+TEST(ColorNameTable, MatchesBeginningsInLowerCase) {
+    const ColorNameTable& table = ColorNameTable::getInstance();
+    EXPECT_TRUE(table.contains(""));
+    EXPECT_FALSE(table.contains("x"));
+    EXPECT_EQ(table.lookup("BL"), (NamedColor{0, 0, 1}));
+    EXPECT_EQ(table.lookup("x"), (NamedColor{0, 0, 0}));
+    const Error empty = errorOf([&] { table.lookup(""); });
+    EXPECT_EQ(empty.id, "NORVIX:datatypes:RGBAColor:AmbiguousName");
+    EXPECT_FALSE(empty.hooked);
+}
+
+TEST(ColorNameTable, AddsNamesThatNoneBeginsWith) {
+    ColorNameTable& table = ColorNameTable::getInstance();
+    const Error taken = errorOf([&] { table.addNamedColor("bla", 1, 1, 1, false); });
+    EXPECT_EQ(taken.id, "NORVIX:datatypes:colornametable:AddNameColor");
+    EXPECT_EQ(taken.arguments,
+              (std::vector<std::string>{"ColorNameTable::addNamedColor, color name: bla is already "
+                                        "used in the color table."}));
+    EXPECT_EQ(table.lookup("bla"), (NamedColor{0, 0, 0}));
+
+    table.addNamedColor("testorange", 1, 0.5, 0, false);
+    table.addNamedColor("greenish", 0.5, 1, 0.5, false);
+    table.addNamedColor("TestUpper", 1, 1, 1, false);
+    EXPECT_EQ(table.lookup("testo"), (NamedColor{1, 0.5, 0}));
+    EXPECT_EQ(table.lookup("green"), (NamedColor{0, 1, 0}));
+    EXPECT_EQ(table.lookup("greeni"), (NamedColor{0.5, 1, 0.5}));
+    EXPECT_FALSE(table.contains("TestUpper"));
+    EXPECT_EQ(table.getColorMap().count("TestUpper"), 1u);
+
+    // A bad component is found when the name is read.
+    table.addNamedColor("testbright", 2, 0, 0, false);
+    EXPECT_EQ(errorOf([] { RGBColor("testbright"); }).id, badValue);
+    table.addNamedColor("testbright", 0.25, 0, 0, true);
+    EXPECT_EQ(components(RGBColor("testbright")), (std::vector<double>{0.25, 0, 0, 1}));
+}
+
+TEST(ColorNameTable, OneThreadAddsWhileOthersRead) {
+    ColorNameTable& table = ColorNameTable::getInstance();
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 3; ++i) {
+        readers.emplace_back([&] {
+            for (int n = 0; n < 2000; ++n) ASSERT_EQ(components(RGBColor("magenta"))[2], 1);
+        });
+    }
+    for (int n = 0; n < 500; ++n)
+        table.addNamedColor("threadcolor" + std::to_string(n), 0, 0, 0, false);
+    for (std::thread& reader : readers) reader.join();
+    EXPECT_TRUE(table.contains("threadcolor499"));
+}
+
+}  // namespace
+}  // namespace vytest
