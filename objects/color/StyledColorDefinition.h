@@ -44,20 +44,21 @@ struct StyledColorRules {
     bool blackForNoValue = false;
 };
 
-/// Reads text into a value in its first state: a keyword of the style other than the colour's
-/// gives its code, other text the colour. Gives the style code.
-/// The style is asked for only when the text may be a keyword.
+/// The type's style, which is asked for only when the text may be a keyword.
 using StyleOf = const StyleBase& (*)();
-int readStyledColorText(ColorBase& value, StyleOf style, int colorCode, const char* text,
-                        const StyledColorRules& rules);
-/// The same for a host array, which may be text.
-int readStyledColorArray(ColorBase& value, StyleOf style, int colorCode, const qaArray_tag* array,
-                         const StyledColorRules& rules);
 
 template <class Value>
 const StyleBase& styleOf() {
     return Value::Style::getInstance();
 }
+
+/// Reads text into a value in its first state: a keyword of the style other than the colour's
+/// gives its code, other text the colour. Gives the style code.
+int readStyledColorText(ColorBase& value, StyleOf style, int colorCode, const char* text,
+                        const StyledColorRules& rules);
+/// The same for a host array, which may be text.
+int readStyledColorArray(ColorBase& value, StyleOf style, int colorCode, const qaArray_tag* array,
+                         const StyledColorRules& rules);
 /// The array of the value or of its keyword; a value without keyword goes out as no value does.
 qaArray_tag* styledColorArrayOf(qaArray_tag* styledArray, const StyledColorRules& rules);
 
