@@ -108,11 +108,11 @@ struct PatchColorJavaConverter final : MeshColorJavaConverterBase {
 }  // namespace
 
 MarkerColor::MarkerColor(const char* text)
-    : MarkerColor(styledColorFrom<MarkerColor>(readStyledColorText, text, markerRules)) {}
+    : MarkerColor(styledColorFromText<MarkerColor>(text, markerRules)) {}
 MeshColor::MeshColor(const char* text)
-    : MeshColor(styledColorFrom<MeshColor>(readStyledColorText, text, meshRules)) {}
+    : MeshColor(styledColorFromText<MeshColor>(text, meshRules)) {}
 PatchColor::PatchColor(const char* text)
-    : PatchColor(styledColorFrom<PatchColor>(readStyledColorText, text, patchRules)) {}
+    : PatchColor(styledColorFromText<PatchColor>(text, patchRules)) {}
 
 void MarkerColor::handleParseError() const {
     throwWithIdentifier<marker::ParseError>(rgbaParseError);

@@ -44,20 +44,21 @@ struct StyledColorRules {
     bool blackForNoValue = false;
 };
 
-/// Reads text into a value in its first state: a keyword of the style other than the colour's
-/// gives its code, other text the colour. Gives the style code.
-/// The style is asked for only when the text may be a keyword.
+/// The type's style, which is asked for only when the text may be a keyword.
 using StyleOf = const StyleBase& (*)();
-int readStyledColorText(ColorBase& value, StyleOf style, int colorCode, const char* text,
-                        const StyledColorRules& rules);
-/// The same for a host array, which may be text.
-int readStyledColorArray(ColorBase& value, StyleOf style, int colorCode, const qaArray_tag* array,
-                         const StyledColorRules& rules);
 
 template <class Value>
 const StyleBase& styleOf() {
     return Value::Style::getInstance();
 }
+
+/// Reads text into a value in its first state: a keyword of the style other than the colour's
+/// gives its code, other text the colour. Gives the style code.
+int readStyledColorText(ColorBase& value, StyleOf style, int colorCode, const char* text,
+                        const StyledColorRules& rules);
+/// The same for a host array, which may be text.
+int readStyledColorArray(ColorBase& value, StyleOf style, int colorCode, const qaArray_tag* array,
+                         const StyledColorRules& rules);
 /// The array of the value or of its keyword; a value without keyword goes out as no value does.
 qaArray_tag* styledColorArrayOf(qaArray_tag* styledArray, const StyledColorRules& rules);
 
@@ -71,23 +72,32 @@ Value styledColorFrom(int (*read)(ColorBase&, StyleOf, int, Input, const StyledC
     return value;
 }
 
+template <class Value>
+Value styledColorFromText(const char* text, const StyledColorRules& rules) {
+    return styledColorFrom<Value>(readStyledColorText, text, rules);
+}
+
+template <class Value>
+Value styledColorFromArray(const qaArray_tag* array, const StyledColorRules& rules) {
+    return styledColorFrom<Value>(readStyledColorArray, array, rules);
+}
+
 }  // namespace graphics::datatype
 
 /// Defines `<Name>MC` and `<Name>SC` by the rules, which are a constant of the same source file.
-#define VY_DEFINE_STYLED_COLOR_CONVERSIONS(Name, rules)                                            \
-    ovos::OvoValue Name##MC::to(ovos::OvoValue value) const {                                      \
-        return styledColorArrayOf(styledToArray(value.as<const Name>()), rules);                   \
-    }                                                                                              \
-    ovos::OvoValue Name##MC::from(ovos::OvoValue array) const {                                    \
-        return new Name(                                                                           \
-            styledColorFrom<Name>(readStyledColorArray, array.as<const qaArray_tag>(), rules));    \
-    }                                                                                              \
-    ovos::OvoValue Name##SC::to(ovos::OvoValue value) const {                                      \
-        return styledToText(value.as<const Name>());                                               \
-    }                                                                                              \
-    ovos::OvoValue Name##SC::from(ovos::OvoValue text) const {                                     \
-        return new Name(styledColorFrom<Name>(readStyledColorText, text.as<const char>(), rules)); \
-    }                                                                                              \
+#define VY_DEFINE_STYLED_COLOR_CONVERSIONS(Name, rules)                                    \
+    ovos::OvoValue Name##MC::to(ovos::OvoValue value) const {                              \
+        return styledColorArrayOf(styledToArray(value.as<const Name>()), rules);           \
+    }                                                                                      \
+    ovos::OvoValue Name##MC::from(ovos::OvoValue array) const {                            \
+        return new Name(styledColorFromArray<Name>(array.as<const qaArray_tag>(), rules)); \
+    }                                                                                      \
+    ovos::OvoValue Name##SC::to(ovos::OvoValue value) const {                              \
+        return styledToText(value.as<const Name>());                                       \
+    }                                                                                      \
+    ovos::OvoValue Name##SC::from(ovos::OvoValue text) const {                             \
+        return new Name(styledColorFromText<Name>(text.as<const char>(), rules));          \
+    }                                                                                      \
     static_assert(true)
 
 /// The data type of a styled colour: 48 bytes, and by default opaque black in the colour style.
