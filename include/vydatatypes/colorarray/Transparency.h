@@ -12,8 +12,6 @@ VY_MESSAGE_KEY(NORVIX::vy::dt_conv::Matrix_to_Real, ExpectedScalar,
                "NORVIX:vy:dt_conv:Matrix_to_Real:ExpectedScalar", 0);
 VY_MESSAGE_KEY(NORVIX::vy::dt_conv::Matrix_to_Real, ValueOutsideRange,
                "NORVIX:vy:dt_conv:Matrix_to_Real:ValueOutsideRange", 0);
-VY_MESSAGE_KEY(component_NORVIX::catalog_datatypes, key_OutsideRangeNaN0to1,
-               "NORVIX:datatypes:OutsideRangeNaN0to1", 0);
 
 namespace graphics::datatype {
 
