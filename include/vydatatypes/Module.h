@@ -7,7 +7,8 @@
 extern "C" VYDATATYPES_API void NVInitialize_vydatatypes();
 extern "C" VYDATATYPES_API void NVTerminate_vydatatypes();
 /// Lets the current engine give its root the number 0 again, as at its start.
-extern "C" VYDATATYPES_API void vydatatypesShutdown();
+/// Exported under its C++ name, as a function outside any namespace.
+VYDATATYPES_API void vydatatypesShutdown();
 
 namespace vydatatypes {
 
