@@ -47,14 +47,10 @@ int fieldCount(std::size_t count) {
 
 }  // namespace
 
-/// A copy shares the data, and so is the same array, while distinct arrays differ whatever they
-/// hold. Arrays without elements have nothing to tell them apart, and all are the same.
+/// The values carry nothing of the table, so each is only itself: a copy, or an array that holds
+/// the same, is another value.
 bool ColorTableDataType::isEqual(ovos::OvoValue first, ovos::OvoValue second) const {
-    if (first == second) return true;
-    const auto* a = first.as<const qaArray_tag>();
-    const auto* b = second.as<const qaArray_tag>();
-    if (!a || !b) return false;
-    return qaIsEmpty(a) ? qaIsEmpty(b) : qaGetData(a) == qaGetData(b);
+    return first == second;
 }
 
 ovos::OvoValue ColorTableDataType::copy(ovos::OvoValue value) const {

@@ -1,7 +1,11 @@
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "support/Types.h"
@@ -16,15 +20,42 @@ const Type& colorTable() {
 
 std::string listed() { return colorTable().toArray(nullptr); }
 
-// The colour names belong to the process, so these tests run in this order within one program.
+/// Runs the body, and tells on standard error how it failed; the number of failures.
+int failuresOf(const std::function<void()>& body) {
+    testing::TestPartResultArray results;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
+        body();
+    }
+    int failures = 0;
+    for (int i = 0; i < results.size(); ++i) {
+        const testing::TestPartResult& result = results.GetTestPartResult(i);
+        if (!result.failed()) continue;
+        ++failures;
+        std::fprintf(stderr, "%s:%d: %s\n", result.file_name(), result.line_number(),
+                     result.message());
+    }
+    return failures;
+}
+
+/// The colour names belong to the process. A test that needs them as the process starts, or that
+/// adds some, runs its body in a new process of this program, where it sees no other test's names
+/// and from which it leaves none behind.
+void inFreshProcess(const std::function<void()>& body) {
+    testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_EXIT(std::_Exit(failuresOf(body)), testing::ExitedWithCode(0), "");
+}
 
 TEST(ColorTable, ListsTheNamesInByteOrder) {
-    EXPECT_EQ(listed(),
-              "struct 1x1 {b: double 1x3 [0 0 1], bl: double 1x3 [0 0 1], black: double 1x3 [0 0 "
-              "0], blue: double 1x3 [0 0 1], cyan: double 1x3 [0 1 1], g: double 1x3 [0 1 0], "
-              "green: double 1x3 [0 1 0], k: double 1x3 [0 0 0], magenta: double 1x3 [1 0 1], "
-              "red: double 1x3 [1 0 0], w: double 1x3 [1 1 1], white: double 1x3 [1 1 1], "
-              "yellow: double 1x3 [1 1 0]}");
+    inFreshProcess([] {
+        EXPECT_EQ(listed(),
+                  "struct 1x1 {b: double 1x3 [0 0 1], bl: double 1x3 [0 0 1], black: double 1x3 [0 "
+                  "0 0], blue: double 1x3 [0 0 1], cyan: double 1x3 [0 1 1], g: double 1x3 [0 1 "
+                  "0], green: double 1x3 [0 1 0], k: double 1x3 [0 0 0], magenta: double 1x3 [1 0 "
+                  "1], red: double 1x3 [1 0 0], w: double 1x3 [1 1 1], white: double 1x3 [1 1 1], "
+                  "yellow: double 1x3 [1 1 0]}");
+    });
     EXPECT_EQ(colorTable().textToText("red"), "null");
     EXPECT_EQ(colorTable().toText(colorTable()->getDefaultValue()), "null");
 }
@@ -46,62 +77,73 @@ TEST(ColorTable, RefusesTheWholeStructureForOneBadField) {
 }
 
 TEST(ColorTable, AddsAndReplacesNamesThatEveryColorTypeThenReads) {
-    colorTable().fromArray(structure({{"orange", row({1, 0.5, 0})},
-                                      {"unset", nullptr},
-                                      {"red", row({0.5, 0, 0, 7})},
-                                      {"Purple", row({0.5, 0, 0.5})}}));
-    const std::string table = listed();
-    EXPECT_NE(table.find("magenta: double 1x3 [1 0 1], orange: double 1x3 [1 0.5 0], red: "
-                         "double 1x3 [0.5 0 0]"),
-              std::string::npos)
-        << table;
-    EXPECT_NE(table.find("Purple:"), std::string::npos);
-    EXPECT_EQ(table.find("unset"), std::string::npos);
+    inFreshProcess([] {
+        colorTable().fromArray(structure({{"orange", row({1, 0.5, 0})},
+                                          {"unset", nullptr},
+                                          {"red", row({0.5, 0, 0, 7})},
+                                          {"Purple", row({0.5, 0, 0.5})}}));
+        const std::string table = listed();
+        EXPECT_NE(table.find("magenta: double 1x3 [1 0 1], orange: double 1x3 [1 0.5 0], red: "
+                             "double 1x3 [0.5 0 0]"),
+                  std::string::npos)
+            << table;
+        EXPECT_NE(table.find("Purple:"), std::string::npos);
+        EXPECT_EQ(table.find("unset"), std::string::npos);
 
-    EXPECT_EQ(Type("RGBMatrixColor").textToText("or"), "[ 1 0.5 0 ]");
-    EXPECT_EQ(Type("RGBMatrixNoneColor").textToText("red"), "[ 0.5 0 0 ]");
-    EXPECT_EQ(Type("RGBMatrixColor").textToText("Purple"),
-              "NORVIX:datatypes:RGBMatrixColor:InvalidColor");
+        EXPECT_EQ(Type("RGBMatrixColor").textToText("or"), "[ 1 0.5 0 ]");
+        EXPECT_EQ(Type("RGBMatrixNoneColor").textToText("red"), "[ 0.5 0 0 ]");
+        EXPECT_EQ(Type("RGBMatrixColor").textToText("Purple"),
+                  "NORVIX:datatypes:RGBMatrixColor:InvalidColor");
+    });
 }
 
-TEST(ColorTable, ValuesAreTheSameOnlyAsTheirCopies) {
+TEST(ColorTable, EachValueIsOnlyItself) {
     const ovos::OvoDataType* type = colorTable().get();
     const Array ones = row({1, 1, 1});
     const ovos::OwnedValue copy(type, type->copy(ones.get()));
     const Array twin = row({1, 1, 1});
-    EXPECT_TRUE(type->isEqual(ones.get(), copy.get()));
+    const ovos::OwnedValue set = colorTable().fromArray(structure());
+    const ovos::OwnedValue setAgain = colorTable().fromArray(structure());
+    EXPECT_TRUE(type->isEqual(ones.get(), ones.get()));
+    EXPECT_FALSE(type->isEqual(ones.get(), copy.get()));
     EXPECT_FALSE(type->isEqual(ones.get(), twin.get()));
+    EXPECT_FALSE(type->isEqual(set.get(), setAgain.get()));
+    EXPECT_FALSE(type->isEqual(set.get(), type->getDefaultValue()));
+    EXPECT_EQ(type->compare(ones.get(), ones.get()), ovos::OvoOrderRelation::Equal);
     EXPECT_EQ(type->compare(ones.get(), twin.get()), ovos::OvoOrderRelation::Unordered);
     EXPECT_EQ(type->getDefaultValue(), type->getDefaultValue());
     EXPECT_TRUE(type->copy(nullptr).isNull());
 }
 
 TEST(ColorTable, OneThreadAddsNamesWhileOthersReadColors) {
-    std::vector<std::jthread> readers;
-    for (int i = 0; i < 4; ++i) {
-        readers.emplace_back([] {
-            for (int j = 0; j < 200; ++j) {
-                EXPECT_EQ(Type("RGBMatrixColor").textToText("cyan"), "[ 0 1 1 ]");
-                listed();
-            }
-        });
-    }
-    for (int j = 0; j < 200; ++j) {
-        colorTable().fromArray(structure({{"added" + std::to_string(j), row({0, 0, 0})}}));
-    }
-    readers.clear();
-    EXPECT_EQ(Type("RGBMatrixColor").textToText("added199"), "[ 0 0 0 ]");
+    inFreshProcess([] {
+        std::vector<std::jthread> readers;
+        for (int i = 0; i < 4; ++i) {
+            readers.emplace_back([] {
+                for (int j = 0; j < 200; ++j) {
+                    EXPECT_EQ(Type("RGBMatrixColor").textToText("cyan"), "[ 0 1 1 ]");
+                    listed();
+                }
+            });
+        }
+        for (int j = 0; j < 200; ++j) {
+            colorTable().fromArray(structure({{"added" + std::to_string(j), row({0, 0, 0})}}));
+        }
+        readers.clear();
+        EXPECT_EQ(Type("RGBMatrixColor").textToText("added199"), "[ 0 0 0 ]");
+    });
 }
 
-// Last, since it makes "none" ambiguous for the rest of the process.
 TEST(ColorTable, AKeywordThatBeginsAColorNameIsAnError) {
-    EXPECT_EQ(Type("RGBMatrixNoneColor").textToText("none"), "none");
-    colorTable().fromArray(structure({{"nonesuch", row({0, 0, 0})}}));
-    EXPECT_EQ(Type("RGBMatrixNoneColor").textToText("none"),
-              "NORVIX:datatypes:RGBMatrixNoneColor:AmbiguousName");
-    EXPECT_EQ(Type("RGBMatrixFlatNoneColor").textToArray("none"),
-              "NORVIX:datatypes:RGBMatrixFlatNoneColor:InvalidColor");
-    EXPECT_EQ(Type("RGBMatrixFlatNoneColor").textToText("flat"), "flat");
+    inFreshProcess([] {
+        EXPECT_EQ(Type("RGBMatrixNoneColor").textToText("none"), "none");
+        colorTable().fromArray(structure({{"nonesuch", row({0, 0, 0})}}));
+        EXPECT_EQ(Type("RGBMatrixNoneColor").textToText("none"),
+                  "NORVIX:datatypes:RGBMatrixNoneColor:AmbiguousName");
+        EXPECT_EQ(Type("RGBMatrixFlatNoneColor").textToArray("none"),
+                  "NORVIX:datatypes:RGBMatrixFlatNoneColor:InvalidColor");
+        EXPECT_EQ(Type("RGBMatrixFlatNoneColor").textToText("flat"), "flat");
+    });
 }
 
 }  // namespace

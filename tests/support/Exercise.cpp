@@ -1,6 +1,7 @@
 #include "support/Exercise.h"
 
 #include <new>
+#include <string_view>
 #include <typeinfo>
 
 #include <boost/core/demangle.hpp>
@@ -25,6 +26,15 @@ std::string outcomeOf(const std::function<std::string()>& call) {
     return error.id.empty() ? result : error.id;
 }
 
+namespace {
+
+/// The types whose values are equal only to themselves, not to their copies.
+bool comparedByIdentity(const Type& type) {
+    return std::string_view(type->getName()) == "ColorTable";
+}
+
+}  // namespace
+
 std::string exerciseValue(const Type& type, ovos::OvoValue value) {
     const auto forms = [&](ovos::OvoValue shown) {
         return outcomeOf([&] { return type.toArray(shown); }) + " as " +
@@ -37,9 +47,12 @@ std::string exerciseValue(const Type& type, ovos::OvoValue value) {
         EXPECT_EQ(forms(copy.get()), account);
     }
 
-    // A value that holds NaN is not equal even to itself.
+    // A value that holds NaN is not equal even to itself, and one that is compared by identity
+    // is equal to nothing else.
     const bool equal = type->isEqual(value, copy.get());
-    EXPECT_TRUE(equal || account.find("NaN") != account.npos || value.isNull()) << account;
+    const bool byIdentity = comparedByIdentity(type) && type->isEqual(value, value);
+    EXPECT_TRUE(equal || byIdentity || account.find("NaN") != account.npos || value.isNull())
+        << account;
     EXPECT_EQ(type->compare(value, copy.get()) == ovos::OvoOrderRelation::Equal, equal);
     type->isEqual(value, type->getDefaultValue());
     type->getValueSizeInBytes(value);

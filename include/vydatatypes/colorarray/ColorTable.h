@@ -8,8 +8,8 @@ VY_MESSAGE_KEY(NORVIX::legacy_two_part, p64bitsize, "NORVIX:legacy_two_part:p64b
 namespace graphics::datatype {
 
 /// The process's colour names, read as a 1-by-1 structure of one [red green blue] field a name and
-/// extended by one. Its values are host arrays that nobody reads; they are equal only to
-/// themselves.
+/// extended by one. Its values are host arrays that nobody reads; each is equal only to itself,
+/// not to its copies.
 class VYDATATYPES_API ColorTableDataType : public DataTypeBase {
 public:
     VY_DATA_TYPE_MEMBERS(ColorTable, DataTypeBase);
