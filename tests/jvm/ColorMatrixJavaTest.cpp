@@ -1,5 +1,6 @@
 #include "vydatatypes/colorarray/ColorMatrix.h"
 #include "vydatatypes/colorarray/ColorOrder.h"
+#include "vyhost/objects/Conversion.h"
 
 #include "jvm/Jvm.h"
 #include "support/Types.h"
@@ -41,6 +42,22 @@ TEST_F(ColorArraysInJava, AColorOrderTravelsAsFloats) {
     const ovos::OwnedValue back = type.fromJava(own(type.toJava(doubles.get())).get());
     EXPECT_EQ(type.toArray(back.get()), "double 1x3 [0.10000000149011612 0.5 1]");
     EXPECT_EQ(describe(own(type.toJava(type.fromText("[]").get())).get()), "null");
+}
+
+TEST_F(ColorArraysInJava, TheColorTableGoesBothWaysAsAHostArray) {
+    const vytest::Type type("ColorTable");
+    const std::string listed = type.toArray(nullptr);
+    const std::string shown = inJava(type, nullptr);
+    EXPECT_EQ(shown.substr(0, shown.find(' ')), "com.quorvane.kwb.types.NVArrayRef");
+
+    // A name set from Java is read by every colour type; the name is this program's own.
+    const ovos::JavaTypeConversion* generic =
+        ovos::JavaTypeConversion::getConversion(ovos::internal::makeInterned("any"));
+    const vytest::Array added = vytest::structure({{"javaviolet", vytest::row({0.5, 0, 1})}});
+    const auto object = own(generic->to(added.get()).as<_jobject>());
+    EXPECT_FALSE(type.fromJava(object.get()).get().isNull());
+    EXPECT_EQ(vytest::Type("RGBMatrixColor").textToText("javaviolet"), "[ 0.5 0 1 ]");
+    EXPECT_NE(type.toArray(nullptr), listed);
 }
 
 }  // namespace
