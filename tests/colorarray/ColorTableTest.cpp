@@ -8,6 +8,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "vyhost/array/Struct.h"
+
 #include "support/Types.h"
 
 namespace vytest {
@@ -69,7 +71,10 @@ TEST(ColorTable, RefusesTheWholeStructureForOneBadField) {
                   "NORVIX:datatypes:RGBColor:ValueMustBe3ElementVector")
             << describe(bad);
     }
-    for (const Array& ignored : {Array(), row({1, 0.5, 0}), cell({}), structure()}) {
+    const char* const name = "aaa";
+    const Array noElements(qaCreateStructMatrix(0, 0, 1, &name));
+    for (const Array& ignored : {Array(), row({1, 0.5, 0}), cell({}), structure(), noElements,
+                                 object(row({1, 1, 1}), qaOBJECT_CLASS)}) {
         const ovos::OwnedValue value = colorTable().fromArray(ignored);
         EXPECT_FALSE(value.get().isNull());
     }
