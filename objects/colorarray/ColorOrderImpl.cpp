@@ -83,9 +83,9 @@ ovos::OvoValue ColorOrderJavaConverter::from(ovos::OvoValue other) const {
     const jobject object = javaObjectOf(other);
     if (!object) throwError<java_keys::key_NullColorOrder>();
     requireJavaInstance(env, object, colorArray);
-    const LocalRef<> colors =
-        JavaInput(env, object, colorArray).callObject("getColorArray", "()[Ljava/awt/Color;");
-    if (!colors) throwInvalidColorOrder();
+    const JavaInput input(env, object, colorArray);
+    const LocalRef<> colors = input.callObject("getColorArray", "()[Ljava/awt/Color;");
+    if (!colors) input.failed("getColorArray");
     const JavaInput list(env, colors.get(), javaColors);
     const int count = list.length();
     if (count == 0) throwError<java_keys::key_ColorOrderMustHaveOneElement>();

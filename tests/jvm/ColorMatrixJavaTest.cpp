@@ -42,6 +42,14 @@ TEST_F(ColorArraysInJava, AColorOrderTravelsAsFloats) {
     const ovos::OwnedValue back = type.fromJava(own(type.toJava(doubles.get())).get());
     EXPECT_EQ(type.toArray(back.get()), "double 1x3 [0.10000000149011612 0.5 1]");
     EXPECT_EQ(describe(own(type.toJava(type.fromText("[]").get())).get()), "null");
+
+    // A colour array whose colours cannot be read: the call fails in Java.
+    const auto broken = own(type.toJava(doubles.get()));
+    const auto arrayClass = own(env->GetObjectClass(broken.get()));
+    env->SetObjectField(broken.get(),
+                        env->GetFieldID(arrayClass.get(), "colors", "[Ljava/awt/Color;"), nullptr);
+    EXPECT_EQ(vytest::errorOf([&] { type.fromJava(broken.get()); }).id,
+              "NORVIX:JavaConversion:JNIFailedCallingMethod");
 }
 
 TEST_F(ColorArraysInJava, TheColorTableGoesBothWaysAsAHostArray) {
