@@ -14,10 +14,10 @@ constexpr JavaClass javaAlpha{"com.quorvane.vy.types.VYAlpha"};
 /// constructors is always 0.
 class MeshAlphaJavaConverter : public AbstractJavaConverter {
 public:
-    /// Null for no value, and when the class is missing.
+    /// Null for no value, for a style without keyword, and when the class is missing.
     ovos::OvoValue to(ovos::OvoValue value) const override {
         const auto* alpha = value.as<const MeshAlpha>();
-        if (!alpha) return nullptr;
+        if (!alpha || (!alpha->isAlpha() && !alpha->keyword())) return nullptr;
         JavaOutput out(getEnv());
         LocalRef<> object = alpha->isAlpha()
                                 ? out.newObject(javaAlpha, "(DI)V", {alpha->getAlpha(), 0})

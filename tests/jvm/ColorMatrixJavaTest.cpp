@@ -1,5 +1,6 @@
 #include "vydatatypes/colorarray/ColorMatrix.h"
 #include "vydatatypes/colorarray/ColorOrder.h"
+#include "vydatatypes/colorarray/Transparency.h"
 #include "vyhost/objects/Conversion.h"
 
 #include "jvm/Jvm.h"
@@ -50,6 +51,17 @@ TEST_F(ColorArraysInJava, AColorOrderTravelsAsFloats) {
                         env->GetFieldID(arrayClass.get(), "colors", "[Ljava/awt/Color;"), nullptr);
     EXPECT_EQ(vytest::errorOf([&] { type.fromJava(broken.get()); }).id,
               "NORVIX:JavaConversion:JNIFailedCallingMethod");
+}
+
+TEST_F(ColorArraysInJava, AMeshAlphaOfAStyleWithoutKeywordGoesAsNoValue) {
+    using graphics::datatype::MeshAlpha;
+    using graphics::datatype::MeshAlphaStyle;
+    const vytest::Type type("MeshAlpha");
+    MeshAlpha unnamed(0.5);
+    unnamed.setStyle(static_cast<MeshAlphaStyle::value>(7));
+    EXPECT_EQ(inJava(type, &unnamed), "null");
+    const MeshAlpha flat(MeshAlphaStyle::kFlat, 1);
+    EXPECT_EQ(inJava(type, &flat), "com.quorvane.vy.types.VYAlpha style 0");
 }
 
 TEST_F(ColorArraysInJava, TheColorTableGoesBothWaysAsAHostArray) {
