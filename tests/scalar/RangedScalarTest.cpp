@@ -136,7 +136,8 @@ TEST(RangedScalar, ReadsTextAndRefusesItWithFixedTexts) {
          "NORVIX:datatypes:invalidValueRealWithNoInfs Value should be a real number"},
     };
     for (const auto& [name, expected] : parseFailures) {
-        const Error error = errorOf([&] { Type(name).fromText("1 2"); });
+        const Type type(name);
+        const Error error = errorOf([&] { type.fromText("1 2"); });
         EXPECT_EQ(error.id + ' ' + error.text, expected);
         EXPECT_FALSE(error.hooked);
     }
