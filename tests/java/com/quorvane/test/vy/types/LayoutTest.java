@@ -88,6 +88,7 @@ public final class LayoutTest {
         DataBoundsNativeTester bounds = new DataBoundsNativeTester();
         Check.equal("DataBounds", bounds.getNativeTypeName());
         Check.equal("com.quorvane.vy.types.VYPoint", bounds.getJavaTypeName());
+        Check.raises("NORVIX:datatypes:Point2dDataType:ArrayShape", bounds::get);
         bounds.set(null);
         Check.equal(null, bounds.get());
 
