@@ -107,8 +107,8 @@ public final class LayoutTest {
         Check.equal(new VYPoint(3, 3), bounds.get());
         Check.raises("NORVIX:vy:shaped_arrays:DataBoundsPredicate",
             () -> bounds.set(new VYPoint(Double.NaN, 1)));
-        Check.raises("NORVIX:JavaConversion:InputParameterInstance",
-            () -> bounds.set(new double[] {1, 2}));
+        Check.raises(
+            "NORVIX:JavaConversion:InputParameterInstance", () -> bounds.set(new double[] {1, 2}));
         bounds.set(new VYPoint(Double.NEGATIVE_INFINITY, 5));
         Check.raises("NORVIX:datatypes:Point2dDataType:ArrayData", bounds::get);
     }
