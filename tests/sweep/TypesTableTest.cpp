@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -66,9 +65,14 @@ TEST(TypesTable, ListsEveryTypeAsTheRegistryHasIt) {
     const std::string path = VY_SOURCE_DIR "/docs/types.md";
     if (std::getenv("VY_WRITE_TYPES_TABLE")) std::ofstream(path) << table.str();
     std::ifstream file(path);
-    const std::string written((std::istreambuf_iterator<char>(file)), {});
-    EXPECT_EQ(written, table.str()) << "docs/types.md is out of date: run "
-                                       "VY_WRITE_TYPES_TABLE=1 build/release/bin/sweep_test";
+    std::istringstream expected(table.str());
+    std::string line, wanted;
+    for (int number = 1; std::getline(expected, wanted); ++number) {
+        if (!std::getline(file, line)) line = "(the end of the file)";
+        ASSERT_EQ(line, wanted) << "docs/types.md is out of date at line " << number
+                                << ": run VY_WRITE_TYPES_TABLE=1 build/release/bin/sweep_test";
+    }
+    EXPECT_FALSE(std::getline(file, line)) << "docs/types.md has more lines than there are types";
 }
 
 }  // namespace
