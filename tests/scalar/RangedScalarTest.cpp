@@ -1,3 +1,6 @@
+#include <cstddef>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "vydatatypes/scalar/RangedScalars.h"
@@ -79,6 +82,22 @@ TEST(RangedScalar, IsValidFillsTheMessageOnlyOnFailure) {
               "NORVIX:datatypes:PositiveWithZeroDataType:MustBeNotNegative");
     EXPECT_EQ(asDouble(ZeroToOne()), 1);
     EXPECT_EQ(asDouble(PositiveIntegerWithZero()), 0);
+}
+
+template <class Scalar>
+concept checkable = requires(double value) {
+    Scalar::isValid(value, nullptr);
+};
+static_assert(checkable<ZeroToOne> && !checkable<LightingStrength>,
+              "only LightingStrength keeps its check to itself");
+
+TEST(RangedScalar, LivesInZeroFilledMemoryOrWhereItIsPlaced) {
+    alignas(Positive) std::byte storage[sizeof(Positive)];
+    const Positive* placed = new (storage) Positive(2.5);
+    EXPECT_EQ(static_cast<const void*>(placed), storage);
+    EXPECT_EQ(placed->getValue(), 2.5);
+    const std::unique_ptr<ZeroToOne[]> values(new ZeroToOne[3]);
+    EXPECT_EQ(values[2].getValue(), 1);
 }
 
 TEST(RangedScalar, ReadsOneNumberFromAnArray) {
