@@ -33,6 +33,16 @@ protected:
         EXPECT_EQ(executor.getQueueLength(), 0u);
         EXPECT_TRUE(executor.isInterruptible());
         settle();
+        // Whatever ran, was queued or was dropped holds no reference any longer.
+        for (const auto& [object, references] : made)
+            EXPECT_EQ(object->getReferenceCount(), references) << object->getClass()->getName();
+    }
+
+    /// An object whose references are counted again once the test is over.
+    ovos::OvoInterfacePtr make(const char* className) {
+        ovos::OvoInterfacePtr object = Scene::make(className);
+        made.emplace_back(object, object->getReferenceCount());
+        return object;
     }
 
     /// Expects every event's data given back, and lets the events go.
@@ -60,6 +70,7 @@ protected:
     const std::unique_ptr<ovos::OvoListener> urgent{createListener("ButtonDownFcn", false, false)};
     std::vector<std::unique_ptr<ovos::OvoEventData>> events;
     std::vector<std::string> log;
+    std::vector<std::pair<ovos::OvoInterfacePtr, std::size_t>> made;
 };
 
 TEST_F(Callbacks, AListenerRunsTheCallbackOfTheEventsObject) {
@@ -295,6 +306,28 @@ TEST_F(Callbacks, AnInterruptInANestedRunStopsTheOuterOneAndDropsTheQueue) {
     });
     fire(*busy, outer);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Callbacks, ADebuggerQuitLeavesTheQueueForTheNextRun) {
+    const ovos::OvoInterfacePtr strict = make("test.Line"), quitting = make("test.Line"),
+                                later = make("test.Line"), next = make("test.Plain");
+    set(strict, "Interruptible", ovos::OvoValue::fromInteger(0));
+    setCode(later, "BusyAction", 0);
+    onEvent(later, [&](Arguments) { log.push_back("later"); });
+    onEvent(quitting, [](Arguments) { throw Quorvane::System::DbQuitException(); });
+    onEvent(next, [&](Arguments) { log.push_back("next"); });
+    onEvent(strict, [&](Arguments) {
+        fire(*busy, later);
+        fire(*urgent, quitting);
+        log.push_back("not reached");
+    });
+    fire(*busy, strict);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(CallbackExecutor::getInstance()->getQueueLength(), 1u);
+    EXPECT_EQ(printed(), "");
+
+    fire(*busy, next);
+    EXPECT_EQ(log, (std::vector<std::string>{"next", "later"}));
 }
 
 TEST_F(Callbacks, ACallbackThatReplacesItselfRunsToItsEnd) {
