@@ -110,6 +110,12 @@ TEST_F(References, NumbersNameGraphicsObjectsAndTheRootIsZero) {
     const double lost = numberOf(fractional);
     fractional->deleteObject();
     EXPECT_EQ(objectNumbered(lost), nullptr);
+    // Nor does a deleted object get another.
+    EXPECT_EQ(numberOf(fractional), -1);
+    line->deleteObject();
+    EXPECT_EQ(numberOf(line), -1);
+    EXPECT_FALSE(assignFigureIntegerHandle(fractional, 8));
+    EXPECT_EQ(objectNumbered(8), nullptr);
 }
 
 TEST_F(References, AfterShutdownTheRootIsGivenZeroAgain) {
