@@ -187,6 +187,12 @@ TEST_F(Callbacks, AWaitOrAnInterruptibleCallbackLetsOthersRunNested) {
 
     CallbackExecutor::getInstance()->waitEnded();
     EXPECT_TRUE(CallbackExecutor::getInstance()->isInterruptible());
+
+    // The process's executor hears the waits again once another has come and gone.
+    CallbackExecutor* const usual = CallbackExecutor::getInstance();
+    std::make_unique<CallbackExecutor>().reset();
+    EXPECT_EQ(CallbackExecutor::getInstance(), usual);
+    EXPECT_EQ(ovos::WaitForObserver::getObserver(), usual);
 }
 
 TEST_F(Callbacks, AFailingCallbackIsReportedWithItsObjectAndProperty) {
