@@ -226,6 +226,13 @@ TEST_F(References, HandlesCompareByTheirFirstObjects) {
         auto interfaces = type->getInterfaces(&pair);
         EXPECT_EQ(interfaces.nextElement(), line.get());
         EXPECT_EQ(interfaces.nextElement(), plain.get());
+
+        // A property's value gives its first object through the property's own conversion.
+        vyhost::defineClass("test.Child", {.properties = {{"Parent", type}}});
+        const ovos::OvoInterfacePtr child = make("test.Child");
+        auto* parent = const_cast<ovos::OvoPropInfo*>(&property(child, "Parent"));
+        EXPECT_EQ(HandleOrEmpty::convertValue(parent, &pair), line);
+        EXPECT_EQ(HandleOrEmpty::convertValue(parent, &alone), nullptr);
     }
     EXPECT_EQ(line->getReferenceCount(), before);
 }
