@@ -157,6 +157,8 @@ void registerDoubleToOvoInterfaceConversion() {
 void clearRootHandleAssigned() { rootHandleAssigned() = false; }
 
 bool assignFigureIntegerHandle(ovos::OvoInterfacePtr object, int number) {
+    // The host would give the number to a record of nothing.
+    if (!object) return false;
     std::unique_ptr<ZQObject> made = recordFor(object);
     const bool assigned = assign_figure_handle(made.get(), number);
     if (assigned) static_cast<void>(made.release());

@@ -101,6 +101,8 @@ TEST_F(References, NumbersNameGraphicsObjectsAndTheRootIsZero) {
     EXPECT_EQ(objectNumbered(1), nullptr);
     EXPECT_FALSE(assignFigureIntegerHandle(line, 7)) << "7 is the figure's";
     EXPECT_FALSE(assignFigureIntegerHandle(line, -2));
+    EXPECT_FALSE(assignFigureIntegerHandle(nullptr, 9));
+    EXPECT_EQ(handle2pointer(9, graphics_util::getContextIndex()), nullptr);
 
     ovos_destroy_handle(number);
     EXPECT_EQ(objectNumbered(number), nullptr);
