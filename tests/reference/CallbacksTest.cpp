@@ -66,6 +66,21 @@ protected:
         listener.notify(events.back().get());
     }
 
+    /// Runs a callback that may not be interrupted, which queues the callback of `later`, that
+    /// logs "later", and then runs that of `inner` nested.
+    void runStrictAround(const ovos::OvoInterfacePtr& later, const ovos::OvoInterfacePtr& inner) {
+        const ovos::OvoInterfacePtr strict = make("test.Line");
+        set(strict, "Interruptible", ovos::OvoValue::fromInteger(0));
+        setCode(later, "BusyAction", 0);
+        onEvent(later, [this](Arguments) { log.push_back("later"); });
+        onEvent(strict, [&](Arguments) {
+            fire(*busy, later);
+            fire(*urgent, inner);
+            log.push_back("not reached");
+        });
+        fire(*busy, strict);
+    }
+
     const std::unique_ptr<ovos::OvoListener> busy{createListener("ButtonDownFcn", true, true)};
     const std::unique_ptr<ovos::OvoListener> urgent{createListener("ButtonDownFcn", false, false)};
     std::vector<std::unique_ptr<ovos::OvoEventData>> events;
@@ -280,17 +295,9 @@ TEST_F(Callbacks, TheStatusBitMarksARunAndIsLeftAsItWas) {
 
 TEST_F(Callbacks, AnInterruptInANestedRunStopsTheOuterOneAndDropsTheQueue) {
     const ovos::OvoInterfacePtr outer = make("test.Line"), inner = make("test.Line"),
-                                strict = make("test.Line"), later = make("test.Line");
-    set(strict, "Interruptible", ovos::OvoValue::fromInteger(0));
-    setCode(later, "BusyAction", 0);
-    onEvent(later, [&](Arguments) { log.push_back("later"); });
+                                later = make("test.Line");
     onEvent(inner, [](Arguments) { throw Quorvane::System::InterruptException(); });
-    onEvent(strict, [&](Arguments) {
-        fire(*busy, later);
-        fire(*urgent, inner);
-        log.push_back("not reached");
-    });
-    fire(*busy, strict);
+    runStrictAround(later, inner);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(printed(), "");
 
@@ -315,19 +322,11 @@ TEST_F(Callbacks, AnInterruptInANestedRunStopsTheOuterOneAndDropsTheQueue) {
 }
 
 TEST_F(Callbacks, ADebuggerQuitLeavesTheQueueForTheNextRun) {
-    const ovos::OvoInterfacePtr strict = make("test.Line"), quitting = make("test.Line"),
-                                later = make("test.Line"), next = make("test.Plain");
-    set(strict, "Interruptible", ovos::OvoValue::fromInteger(0));
-    setCode(later, "BusyAction", 0);
-    onEvent(later, [&](Arguments) { log.push_back("later"); });
+    const ovos::OvoInterfacePtr quitting = make("test.Line"), later = make("test.Line"),
+                                next = make("test.Plain");
     onEvent(quitting, [](Arguments) { throw Quorvane::System::DbQuitException(); });
     onEvent(next, [&](Arguments) { log.push_back("next"); });
-    onEvent(strict, [&](Arguments) {
-        fire(*busy, later);
-        fire(*urgent, quitting);
-        log.push_back("not reached");
-    });
-    fire(*busy, strict);
+    runStrictAround(later, quitting);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(CallbackExecutor::getInstance()->getQueueLength(), 1u);
     EXPECT_EQ(printed(), "");
