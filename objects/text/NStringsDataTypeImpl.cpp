@@ -23,10 +23,12 @@ public:
         return JavaOutput(getEnv()).newStrings(texts).release();
     }
 
-    /// Reads the strings as UTF-16, so that every character survives.
+    /// Reads the strings as UTF-16, so that every character survives. No strings, and null, give
+    /// the empty list that the type starts with.
     ovos::OvoValue from(ovos::OvoValue object) const override {
         std::vector<std::u16string> texts;
         if (!object.isNull()) getStringsFromJavaStringArray(getEnv(), javaObjectOf(object), texts);
+        if (texts.empty()) return new NStrings;
         auto list = std::make_unique<NStrings>(static_cast<unsigned>(texts.size()), nullptr);
         for (std::size_t i = 0; i < texts.size(); ++i)
             list->setStringAt(static_cast<int>(i), rq::i18n::to_string(texts[i]).c_str());
