@@ -1,13 +1,13 @@
 #include "vydatatypes/text/StringTypes.h"
 #include "vyhost/array/Array.h"
 #include "vyhost/foundation/Unicode.h"
-#include "vyhost/gui/TextParsers.h"
 
 #include "frame/TypeDefinition.h"
 #include "java/JavaConverterUtils.h"
 #include "java/JavaInput.h"
 #include "java/JavaOutput.h"
 #include "java/ValueTester.h"
+#include "text/ParsedStrings.h"
 
 namespace graphics::datatype {
 namespace {
@@ -60,9 +60,7 @@ ovos::OvoValue NStringsMC::from(ovos::OvoValue array) const {
 ovos::OvoValue NStringsSC::to(ovos::OvoValue) const { return nullptr; }
 
 ovos::OvoValue NStringsSC::from(ovos::OvoValue text) const {
-    const matrix::ArrayPtr array(
-        gui_objects::convert_from_string_utils::parse_strings(text.as<const char>()));
-    return array ? new NStrings(array.get()) : new NStrings;
+    return fromParsedStrings<NStrings>(text.as<const char>());
 }
 
 VY_DEFINE_DATA_TYPE(NStrings, new NStrings, .sizeInBits = 192, .valueSizeInBytes = 24);
