@@ -5,6 +5,7 @@
 #include "vydatatypes/color/ColorNameTable.h"
 #include "vydatatypes/color/StyledColors.h"
 
+#include "OwnProcess.h"
 #include "support/Types.h"
 
 namespace vytest {
@@ -112,16 +113,17 @@ TEST(StyledColors, OfferTheirVisibleKeywords) {
               (std::vector<std::string>{"interp", "none"}));
 }
 
-// Last, since the name that it adds changes how the other tests would read "none".
 TEST(StyledColors, AKeywordThatBeginsAColourNameIsAmbiguous) {
-    ColorNameTable::getInstance().addNamedColor("nonesuch", 0.5, 0.5, 0.5, false);
-    EXPECT_EQ(Type("RGBAutoNoneColor").textToText("non"),
-              "NORVIX:datatypes:RGBAutoNoneColor:AmbiguousName");
-    EXPECT_EQ(Type("RGBAColor").textToText("none"), rgbaAmbiguous);
-    EXPECT_EQ(Type("RGBInterpNoneColor").textToText("no"),
-              "NORVIX:datatypes:RGBAutoNoneColor:AmbiguousName");
-    // Not a keyword of this type, so it is the added colour.
-    EXPECT_EQ(Type("RGBInterpColor").textToText("nones"), "[ 0.5 0.5 0.5 ]");
+    inOwnProcess([] {
+        ColorNameTable::getInstance().addNamedColor("nonesuch", 0.5, 0.5, 0.5, false);
+        EXPECT_EQ(Type("RGBAutoNoneColor").textToText("non"),
+                  "NORVIX:datatypes:RGBAutoNoneColor:AmbiguousName");
+        EXPECT_EQ(Type("RGBAColor").textToText("none"), rgbaAmbiguous);
+        EXPECT_EQ(Type("RGBInterpNoneColor").textToText("no"),
+                  "NORVIX:datatypes:RGBAutoNoneColor:AmbiguousName");
+        // Not a keyword of this type, so it is the added colour.
+        EXPECT_EQ(Type("RGBInterpColor").textToText("nones"), "[ 0.5 0.5 0.5 ]");
+    });
 }
 
 }  // namespace
