@@ -49,7 +49,10 @@ TEST(MarkerMeshPatch, CountHostArraysEachTheirWay) {
                                {charMatrix({"r", "e", "d"}), meshCount},
                                {strings({""}), "NORVIX:datatypes:MeshColor:ParseError"}});
     expectArrays("PatchColor", {{strings({"none", "red"}), "char 1x4 'none'"},
-                                {charMatrix({"r", "e", "d"}), "double 1x3 [1 0 0]"}});
+                                {charMatrix({"r", "e", "d"}), "double 1x3 [1 0 0]"},
+                                {strings({missing}), "NORVIX:string:MissingNotSupported"}});
+    expectArrays("MarkerColor", {{strings({missing}), markerCount}});
+    expectArrays("MeshColor", {{strings({missing}), meshCount}});
 
     const Error patchEmpty = errorOf([] { Type("PatchColor").fromArray(strings({""})); });
     EXPECT_EQ(patchEmpty.id, "NORVIX:datatypes:MeshColor:ParseError");

@@ -70,6 +70,8 @@ TEST(StyledColors, HostArraysGiveColoursOrText) {
                                     {strings({"interp", "red"}), "char 1x6 'interp'"},
                                     {strings({missing}), "NORVIX:string:MissingNotSupported"},
                                     {logical({true, true}), autoNoneCount}});
+    expectArrays("RGBInterpNoneColor", {{charMatrix({"n", "o"}), "char 1x4 'none'"},
+                                        {strings({missing}), "NORVIX:string:MissingNotSupported"}});
 
     const Type rgba("RGBAColor");
     const auto alpha = [&](const Array& array) {
@@ -100,6 +102,25 @@ TEST(StyledColors, KeywordValuesIgnoreTheirComponents) {
     EXPECT_TRUE(RGBAutoNoneColor("1 0 0 0.5").isVisible());
     EXPECT_FALSE(RGBAutoNoneColor("1 0 0 0").isVisible());
     EXPECT_TRUE(RGBInterpColor(RGBInterpColorStyle::kInterp).isVisible());
+}
+
+TEST(StyledColors, ReportTheirNamesAndSizes) {
+    for (const char* name :
+         {"RGBColor", "RGBAColor", "RGBAutoNoneColor", "RGBFlatNoneColor", "RGBInterpColor",
+          "RGBInterpNoneColor", "MarkerColor", "MeshColor", "PatchColor"}) {
+        const Type type(name);
+        EXPECT_STREQ(type->getName(), name);
+        EXPECT_STREQ(type->getDeclarationName(), name);
+        EXPECT_STREQ(type->getCategoryName(), "Fundamental") << name;
+        EXPECT_EQ(type->getStorageType(), ovos::OvoStorageType::Pointer) << name;
+        EXPECT_EQ(type->getSizeInBits(), 384u) << name;
+        EXPECT_EQ(type->getValueSizeInBytes(type->getDefaultValue()), 48u) << name;
+        EXPECT_TRUE(type->isPossibleValuesFinite()) << name;
+        EXPECT_STREQ(type->getPossibleValuesDescription(), "") << name;
+    }
+    EXPECT_STREQ(RGBAutoNoneColorDataType::getDataTypeName(),
+                 "norvix.graphics.datatype.RGBAutoNoneColor");
+    EXPECT_EQ(RGBInterpNoneColorDataType::getClassName(), "RGBInterpNoneColorDataType");
 }
 
 TEST(StyledColors, OfferTheirVisibleKeywords) {
