@@ -54,10 +54,15 @@ TEST(MarkerMeshPatch, CountHostArraysEachTheirWay) {
     expectArrays("MarkerColor", {{strings({missing}), markerCount}});
     expectArrays("MeshColor", {{strings({missing}), meshCount}});
 
-    const Error patchEmpty = errorOf([] { Type("PatchColor").fromArray(strings({""})); });
-    EXPECT_EQ(patchEmpty.id, "NORVIX:datatypes:MeshColor:ParseError");
-    EXPECT_EQ(patchEmpty.key, "NORVIX:datatypes:PatchColor:ParseError");
-    EXPECT_FALSE(patchEmpty.hooked);
+    // Text ends at its first zero character, so that this one is empty.
+    for (const std::string& empty : {std::string(), std::string("\0red", 4)}) {
+        const Error patchEmpty = errorOf([&] { Type("PatchColor").fromArray(strings({empty})); });
+        EXPECT_EQ(patchEmpty.id, "NORVIX:datatypes:MeshColor:ParseError");
+        EXPECT_EQ(patchEmpty.key, "NORVIX:datatypes:PatchColor:ParseError");
+        EXPECT_FALSE(patchEmpty.hooked);
+    }
+    expectArrays("MarkerColor",
+                 {{strings({std::string("\0red", 4)}), "NORVIX:datatypes:MarkerColor:ParseError"}});
 
     const auto alpha = [](const char* name) {
         return Type(name)
