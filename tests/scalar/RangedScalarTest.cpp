@@ -1,5 +1,7 @@
 #include <cstddef>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,37 @@ TEST(RangedScalar, ReadsOneNumberFromAnArray) {
 
     const Error error = errorOf([] { Type("ZeroToOne").fromArray(scalar(2)); });
     EXPECT_TRUE(error.hooked);
+}
+
+TEST(RangedScalar, ThrowersRaiseTheirKeysThroughTheHook) {
+    namespace java = component_NORVIX::catalog_JavaConversion;
+    const std::pair<void (*)(), const char*> cases[] = {
+        {[] { throwComplex(); }, "NORVIX:vy:shaped_arrays:Complex"},
+        {[] { throwMustBeANumericScalar(); },
+         "NORVIX:datatypes:PositiveWithZeroDataType:MustBeANumericScalar"},
+        {[] { throwInvalidValueFor(java::key_InvalidValueFor("Double data")); },
+         "NORVIX:JavaConversion:InvalidValueFor"},
+        {[] { throwOutsideRange0to1(); }, "NORVIX:datatypes:OutsideRange0to1"},
+        {[] { throwOutsideRangeFiniteGreater0(); }, "NORVIX:datatypes:OutsideRangeFiniteGreater0"},
+        {[] { throwOutsideRangeIntegerGreater0(); },
+         "NORVIX:datatypes:OutsideRangeIntegerGreater0"},
+        {[] { throwOutsideRangeValidNumber(); }, "NORVIX:datatypes:OutsideRangeValidNumber"},
+        {[] { throwInvalidLightingStrength(); }, "NORVIX:datatypes:invalidLightingStrength"},
+        {[] { throwInvalidNoNaN(); }, "NORVIX:datatypes:invalidNoNaN"},
+        {[] { throwInvalidPositive(); }, "NORVIX:datatypes:invalidPositive"},
+        {[] { throwInvalidPositiveInteger(); }, "NORVIX:datatypes:invalidPositiveInteger"},
+        {[] { throwInvalidZeroToOne(); }, "NORVIX:datatypes:invalidZeroToOne"},
+    };
+    for (const auto& [thrower, identifier] : cases) {
+        const Error error = errorOf(thrower);
+        EXPECT_EQ(error.id, identifier);
+        EXPECT_TRUE(error.hooked) << identifier;
+    }
+    EXPECT_EQ(errorOf([] {
+                  throwInvalidValueFor(
+                      component_NORVIX::catalog_JavaConversion::key_InvalidValueFor("Positive"));
+              }).arguments,
+              std::vector<std::string>{"Positive"});
 }
 
 TEST(RangedScalar, ReadsTextAndRefusesItWithFixedTexts) {

@@ -136,6 +136,43 @@ VY_RANGED_SCALAR(PositiveWithZero, boost::exception_ptr&);
 VY_RANGED_SCALAR(RealWithNoInfs);
 VY_RANGED_SCALAR(ZeroToOne);
 
+/// The throwers of this family's keys, for the conversions and for callers: each hands the error
+/// to the legacy hook, then throws it.
+[[noreturn]] VYDATATYPES_API void throwComplex(
+    const NORVIX::vy::shaped_arrays::Complex& key = NORVIX::vy::shaped_arrays::Complex());
+[[noreturn]] VYDATATYPES_API void throwMustBeANumericScalar(
+    const NORVIX::datatypes::PositiveWithZeroDataType::MustBeANumericScalar& key =
+        NORVIX::datatypes::PositiveWithZeroDataType::MustBeANumericScalar());
+[[noreturn]] VYDATATYPES_API void throwInvalidValueFor(
+    const component_NORVIX::catalog_JavaConversion::key_InvalidValueFor& key);
+[[noreturn]] VYDATATYPES_API void throwOutsideRange0to1(
+    const component_NORVIX::catalog_datatypes::key_OutsideRange0to1& key =
+        component_NORVIX::catalog_datatypes::key_OutsideRange0to1());
+[[noreturn]] VYDATATYPES_API void throwOutsideRangeFiniteGreater0(
+    const component_NORVIX::catalog_datatypes::key_OutsideRangeFiniteGreater0& key =
+        component_NORVIX::catalog_datatypes::key_OutsideRangeFiniteGreater0());
+[[noreturn]] VYDATATYPES_API void throwOutsideRangeIntegerGreater0(
+    const component_NORVIX::catalog_datatypes::key_OutsideRangeIntegerGreater0& key =
+        component_NORVIX::catalog_datatypes::key_OutsideRangeIntegerGreater0());
+[[noreturn]] VYDATATYPES_API void throwOutsideRangeValidNumber(
+    const component_NORVIX::catalog_datatypes::key_OutsideRangeValidNumber& key =
+        component_NORVIX::catalog_datatypes::key_OutsideRangeValidNumber());
+[[noreturn]] VYDATATYPES_API void throwInvalidLightingStrength(
+    const component_NORVIX::catalog_datatypes::key_invalidLightingStrength& key =
+        component_NORVIX::catalog_datatypes::key_invalidLightingStrength());
+[[noreturn]] VYDATATYPES_API void throwInvalidNoNaN(
+    const component_NORVIX::catalog_datatypes::key_invalidNoNaN& key =
+        component_NORVIX::catalog_datatypes::key_invalidNoNaN());
+[[noreturn]] VYDATATYPES_API void throwInvalidPositive(
+    const component_NORVIX::catalog_datatypes::key_invalidPositive& key =
+        component_NORVIX::catalog_datatypes::key_invalidPositive());
+[[noreturn]] VYDATATYPES_API void throwInvalidPositiveInteger(
+    const component_NORVIX::catalog_datatypes::key_invalidPositiveInteger& key =
+        component_NORVIX::catalog_datatypes::key_invalidPositiveInteger());
+[[noreturn]] VYDATATYPES_API void throwInvalidZeroToOne(
+    const component_NORVIX::catalog_datatypes::key_invalidZeroToOne& key =
+        component_NORVIX::catalog_datatypes::key_invalidZeroToOne());
+
 class PositiveVectorData;
 class PositiveOrNanVectorData;
 
