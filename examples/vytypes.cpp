@@ -2,6 +2,7 @@
 //   vytypes            lists the types, with their defaults and possible values
 //   vytypes TYPE TEXT  sets one value from text, and reads it back as text and as a host array
 
+#include <initializer_list>
 #include <iomanip>
 #include <iostream>
 #include <string>
@@ -28,9 +29,18 @@ using ovos::internal::makeInterned;
 
 const std::string package = "norvix.graphics.datatype";
 
+[[noreturn]] void raise(const char* identifier, std::initializer_list<std::string> arguments) {
+    resource_core::BaseMsgID key(identifier);
+    for (const std::string& argument : arguments) key.addArgument(argument);
+    throw except::Exception<resource_core::BaseMsgID>(key);
+}
+
 const ovos::OvoTypeConversion& conversion(const char* other, const OvoDataType& type) {
-    return *ovos::OvoTypeRepository::getConversion(makeInterned(other),
-                                                   makeInterned(package + '.' + type.getName()));
+    const std::string name = package + '.' + type.getName();
+    const auto* found =
+        ovos::OvoTypeRepository::getConversion(makeInterned(other), makeInterned(name));
+    if (!found) raise("NORVIX:vy:ConversionNotFound", {other, name});
+    return *found;
 }
 
 std::string asArray(const OvoDataType& type, OvoValue value) {
@@ -50,7 +60,9 @@ void listTypes() {
     const auto show = [](const OvoDataType& type, OvoValue value) {
         return asText(type, value, asArray(type, value));
     };
-    for (const OvoDataType* type : ovos::omGetNamespace(package.c_str())->getTypes()) {
+    const ovos::OvoPackage* types = ovos::omGetNamespace(package.c_str());
+    if (!types) return;
+    for (const OvoDataType* type : types->getTypes()) {
         std::cout << std::left << std::setw(27) << type->getName()
                   << "default: " << show(*type, type->getDefaultValue());
         const char* separator = "  possible: ";
@@ -64,11 +76,7 @@ void listTypes() {
 void setValue(const std::string& name, const char* text) {
     const std::string qualified = name.starts_with(package) ? name : package + '.' + name;
     const OvoDataType* type = ovos::OvoTypeRepository::getType(makeInterned(qualified));
-    if (!type) {
-        resource_core::BaseMsgID unknown("NORVIX:vy:UnknownDataType");
-        unknown.addArgument(name);
-        throw except::Exception<resource_core::BaseMsgID>(unknown);
-    }
+    if (!type) raise("NORVIX:vy:UnknownDataType", {name});
     const ovos::OwnedValue value(type, conversion("asciiString", *type).from(text));
     const std::string array = asArray(*type, value.get());
     std::cout << "text:  " << asText(*type, value.get(), "(none)") << "\narray: " << array << '\n';

@@ -2,6 +2,7 @@
 // a missed allocation target makes the program fail.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include "vydatatypes/Module.h"
 #include "vyhost/array/Array.h"
+#include "vyhost/objects/Engine.h"
 
 #include "frame/Allocations.h"
 #include "frame/Comparison.h"
@@ -90,6 +92,26 @@ bool report(const Comparison& comparison, const BestTimes& times) {
     return printLimit("bytes allocated", made.bytes, target.allocatedBytes) && fewEnough;
 }
 
+/// What a new engine pays for the library: every registration, and every default and singleton
+/// made on the way. The best time of a few engines; memory as the heap saw it.
+void reportInitialisation() {
+    double best = 0;
+    for (int engines = 0; engines < 5; ++engines) {
+        const vyhost::Engine engine;
+        const auto start = std::chrono::steady_clock::now();
+        NVInitialize_vydatatypes();
+        const std::chrono::duration<double, std::nano> elapsed =
+            std::chrono::steady_clock::now() - start;
+        if (engines == 0 || elapsed.count() < best) best = elapsed.count();
+    }
+    const vyhost::Engine engine;
+    const Allocations made = allocationsOf(NVInitialize_vydatatypes);
+    std::printf("one full initialisation in a new engine\n");
+    printTime("time", best);
+    std::printf("  %-34s %10zu\n  %-34s %10zu\n", "allocations", made.count, "bytes allocated",
+                made.bytes);
+}
+
 int run() {
     // Blind to the libraries' allocations, the count would meet every target.
     if (allocationsOf([] { matrix::destroyArray(qaCreateDoubleScalar(0)); }).count == 0) {
@@ -107,6 +129,7 @@ int run() {
     BestTimes times;
     bool passed = benchmark::RunSpecifiedBenchmarks(&times) > 0;
     for (const Comparison& comparison : comparisons) passed &= report(comparison, times);
+    reportInitialisation();
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -17,7 +17,7 @@ public:
     explicit Table(unsigned long index) : context(index) {}
 
     double add(ZQObject* record, bool integer) {
-        if (!record) return -1;
+        if (!record || ofDeletedObject(record)) return -1;
         const std::lock_guard lock(mutex_);
         if (const auto own = numberOf(record)) return *own;
         double number = 0;
@@ -31,7 +31,7 @@ public:
     }
 
     bool assign(ZQObject* record, int integer) {
-        if (!record || integer < 0) return false;
+        if (!record || integer < 0 || ofDeletedObject(record)) return false;
         const auto number = static_cast<double>(integer);
         const std::lock_guard lock(mutex_);
         const auto found = records_.find(number);
@@ -76,12 +76,19 @@ public:
     void rebind(double number, ZQObject* record) {
         const std::lock_guard lock(mutex_);
         forget(number, true);
-        if (record) store(number, record);
+        if (!record) return;
+        if (ofDeletedObject(record)) return delete record;
+        store(number, record);
     }
 
     const unsigned long context;
 
 private:
+    /// Such an object would tell its deletion at once, to a table that is busy storing it.
+    static bool ofDeletedObject(const ZQObject* record) {
+        return record->kind == ZQ_OVOS_OBJECT && record->object && record->object->isDeleted();
+    }
+
     std::optional<double> numberOf(const ZQObject* record) const {
         if (record->kind != ZQ_OVOS_OBJECT || !record->object) return std::nullopt;
         const auto found = numbers_.find(record->object);

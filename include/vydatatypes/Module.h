@@ -6,8 +6,8 @@
 /// failure the call may be repeated.
 extern "C" VYDATATYPES_API void NVInitialize_vydatatypes();
 extern "C" VYDATATYPES_API void NVTerminate_vydatatypes();
-/// Lets the current engine give its root the number 0 again, as at its start.
-/// Exported under its C++ name, as a function outside any namespace.
+/// Lets the current engine give its root the number 0 again, as at its start. Other libraries link
+/// to it by its C++ name.
 VYDATATYPES_API void vydatatypesShutdown();
 
 namespace vydatatypes {

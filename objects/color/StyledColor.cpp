@@ -56,7 +56,8 @@ int readStyledColorArray(ColorBase& value, StyleOf style, int colorCode, const q
                          const StyledColorRules& rules) {
     if (!array) throwError<NORVIX::vy::dt_conv::Matrix_to_Real::ExpectedNumeric1>();
     if (const std::optional<std::string> text = textOf(array, rules)) {
-        if (qaIsEmpty(array) || text->empty()) rules.emptyText();
+        // The text is read up to its first zero character, which may end it at once.
+        if (qaIsEmpty(array) || text->c_str()[0] == '\0') rules.emptyText();
         return readStyledColorText(value, style, colorCode, text->c_str(), rules);
     }
     const std::size_t count = qaGetNumberOfElements(array);

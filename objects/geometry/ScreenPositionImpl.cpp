@@ -54,7 +54,7 @@ ScreenPosition* createScreenPosition(std::span<const double, 4> numbers) {
         return new ScreenPosition(gui_objects::Rectangle2i(
             static_cast<std::int32_t>(whole[0]), static_cast<std::int32_t>(whole[1]), xMax, yMax));
     } catch (const gui_objects::RectangleCrossedPointsException&) {
-        invalid();
+        throwError<NORVIX::vy::PositionDataType::InvalidScreenPositionException>();
     }
 }
 

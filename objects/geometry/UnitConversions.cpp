@@ -226,7 +226,8 @@ Position convertPositionWithPixelOrigin1(const Pixel& pixel, const Units& from, 
 }
 
 /// The margins are converted as the numbers of a position, not through one, whose corners would
-/// round its width and height.
+/// round its width and height; as for a position, a negative third or fourth number means crossed
+/// corners.
 gui_objects::Inset2d convertInset(const Pixel& pixel, const Units& from, const Units& to,
                                   const gui_objects::Inset2d& inset, const Position& reference,
                                   double characterWidth, double characterHeight) {
@@ -234,6 +235,7 @@ gui_objects::Inset2d convertInset(const Pixel& pixel, const Units& from, const U
     const std::array<double, 4> converted = convertRectangle(
         getConversionFactors(pixel, from, to, reference, characterWidth, characterHeight, 0), to,
         {inset.getXMin(), inset.getYMin(), inset.getXMax(), inset.getYMax()});
+    if (converted[2] < 0 || converted[3] < 0) throw gui_objects::RectangleCrossedPointsException();
     return {converted[0], converted[1], converted[2], converted[3]};
 }
 

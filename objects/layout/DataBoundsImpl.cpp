@@ -5,7 +5,6 @@
 
 #include "array/ShapedDefinition.h"
 #include "java/ValueTester.h"
-#include "layout/PointPairJavaConverter.h"
 
 namespace graphics::datatype {
 namespace {
@@ -40,24 +39,20 @@ bool DataBounds::isEqualOrIncreasing(const double* elements, std::uint64_t count
     return isEqualOrIncreasingPair(std::span(elements, elements ? count : 0));
 }
 
-/// Goes to Java as the point that the point type reads from the value's host array, so that the
-/// point type's errors describe an empty value or an infinite bound.
-class DataBoundsJavaConverter final : public PointPairJavaConverter {
-public:
-    DataBoundsJavaConverter() : PointPairJavaConverter(DataBoundsDataType::getDataTypeName()) {}
+DataBoundsJavaConverter::DataBoundsJavaConverter()
+    : PointPairJavaConverter(DataBoundsDataType::getDataTypeName()) {}
 
-    ovos::OvoValue to(ovos::OvoValue value) const override {
-        if (value.isNull()) return nullptr;
-        const matrix::ArrayPtr array(DataBoundsMC().to(value).as<qaArray_tag>());
-        const ovos::OwnedValue point = pointFromArray(array.get());
-        const auto* read = point.as<const gui_objects::Point2d>();
-        return read ? pointToJava(*read) : nullptr;
-    }
-    /// Null gives null.
-    ovos::OvoValue from(ovos::OvoValue object) const override {
-        return object.isNull() ? nullptr : PointPairJavaConverter::from(object);
-    }
-};
+ovos::OvoValue DataBoundsJavaConverter::to(ovos::OvoValue value) const {
+    if (value.isNull()) return nullptr;
+    const matrix::ArrayPtr array(DataBoundsMC().to(value).as<qaArray_tag>());
+    const ovos::OwnedValue point = pointFromArray(array.get());
+    const auto* read = point.as<const gui_objects::Point2d>();
+    return read ? pointToJava(*read) : nullptr;
+}
+
+ovos::OvoValue DataBoundsJavaConverter::from(ovos::OvoValue object) const {
+    return object.isNull() ? nullptr : PointPairJavaConverter::from(object);
+}
 
 VY_OWN_JAVA_CONVERTER(DataBounds);
 VY_JAVA_TESTER(DataBounds, new DataBounds, DataBoundsJavaConverter);

@@ -7,7 +7,6 @@
 
 #include "array/ShapedDefinition.h"
 #include "java/ValueTester.h"
-#include "layout/PointPairJavaConverter.h"
 
 namespace graphics::datatype {
 namespace {
@@ -59,18 +58,14 @@ VY_DEFINE_SHAPED_TYPE(LimitsAny, (.defaultText = "[0 1]"));
 bool getLim(double* const limits, const Limits& value) { return readPair(limits, value); }
 bool getLim(double* const limits, const LimitsWithInfs& value) { return readPair(limits, value); }
 
-/// A value without limits goes to Java as the point (0, 0).
-class LimitsWithInfsJavaConverter final : public PointPairJavaConverter {
-public:
-    LimitsWithInfsJavaConverter()
-        : PointPairJavaConverter(LimitsWithInfsDataType::getDataTypeName()) {}
+LimitsWithInfsJavaConverter::LimitsWithInfsJavaConverter()
+    : PointPairJavaConverter(LimitsWithInfsDataType::getDataTypeName()) {}
 
-    ovos::OvoValue to(ovos::OvoValue value) const override {
-        double limits[] = {0, 0};
-        if (const auto* held = value.as<const LimitsWithInfs>()) getLim(limits, *held);
-        return pointToJava(gui_objects::Point2d(limits[0], limits[1]));
-    }
-};
+ovos::OvoValue LimitsWithInfsJavaConverter::to(ovos::OvoValue value) const {
+    double limits[] = {0, 0};
+    if (const auto* held = value.as<const LimitsWithInfs>()) getLim(limits, *held);
+    return pointToJava(gui_objects::Point2d(limits[0], limits[1]));
+}
 
 VY_OWN_JAVA_CONVERTER(LimitsWithInfs);
 VY_JAVA_TESTER(LimitsWithInfs, new LimitsWithInfs, LimitsWithInfsJavaConverter);

@@ -1,4 +1,4 @@
-#include "layout/PointPairJavaConverter.h"
+#include "vydatatypes/layout/PointPairJavaConverter.h"
 
 #include <utility>
 

@@ -67,28 +67,24 @@ Tick removeInfsFromTickData(const Tick& ticks) {
     return convertVectorToTickData(values);
 }
 
-/// Ticks as a Java `double[]`. Null and the empty array from Java give a value without array.
-class TickJavaConverter final : public AbstractJavaConverter {
-public:
-    ovos::OvoValue to(ovos::OvoValue value) const override {
-        const auto* ticks = value.as<const Tick>();
-        if (!ticks) return nullptr;
-        return JavaOutput(getEnv()).newDoubles(convertTickDataToVector(*ticks)).release();
-    }
+ovos::OvoValue TickJavaConverter::to(ovos::OvoValue value) const {
+    const auto* ticks = value.as<const Tick>();
+    if (!ticks) return nullptr;
+    return JavaOutput(getEnv()).newDoubles(convertTickDataToVector(*ticks)).release();
+}
 
-    ovos::OvoValue from(ovos::OvoValue other) const override {
-        const jobject object = javaObjectOf(other);
-        if (!object) return new Tick;
-        const std::vector<double> values = readJavaDoubles(getEnv(), object);
-        try {
-            return new Tick(convertVectorToTickData(values));
-        } catch (const foundation::core::except::IUserException&) {
-            throwError<component_NORVIX::catalog_JavaConversion::key_MonotonicallyIncrease>();
-        }
+ovos::OvoValue TickJavaConverter::from(ovos::OvoValue other) const {
+    const jobject object = javaObjectOf(other);
+    if (!object) return new Tick;
+    const std::vector<double> values = readJavaDoubles(getEnv(), object);
+    try {
+        return new Tick(convertVectorToTickData(values));
+    } catch (const foundation::core::except::IUserException&) {
+        throwError<component_NORVIX::catalog_JavaConversion::key_MonotonicallyIncrease>();
     }
+}
 
-    const char* getJavaTypeName() const override { return javaDoubleArray.dotted; }
-};
+const char* TickJavaConverter::getJavaTypeName() const { return javaDoubleArray.dotted; }
 
 VY_OWN_JAVA_CONVERTER(Tick);
 VY_JAVA_TESTER(Tick, new Tick, TickJavaConverter);

@@ -19,39 +19,33 @@ VY_DEFINE_SHAPED_TYPE(TickLength,
 
 namespace java_keys = component_NORVIX::catalog_JavaConversion;
 
-/// Tick lengths as a Java `double[]` of two. Only values held as doubles go to Java; any other
-/// gives null.
-class TickLengthJavaConverter final : public AbstractJavaConverter {
-public:
-    ovos::OvoValue to(ovos::OvoValue value) const override {
-        const auto* lengths = value.as<const TickLength>();
-        const qaArray_tag* array = lengths ? lengths->getPtr() : nullptr;
-        if (!array || qaGetClassID(array) != qaDOUBLE_CLASS || qaGetNumberOfElements(array) != 2)
-            return nullptr;
-        return JavaOutput(getEnv())
-            .newDoubles(std::span(static_cast<const double*>(qaGetData(array)), 2))
-            .release();
+ovos::OvoValue TickLengthJavaConverter::to(ovos::OvoValue value) const {
+    const auto* lengths = value.as<const TickLength>();
+    const qaArray_tag* array = lengths ? lengths->getPtr() : nullptr;
+    if (!array || qaGetClassID(array) != qaDOUBLE_CLASS || qaGetNumberOfElements(array) != 2)
+        return nullptr;
+    return JavaOutput(getEnv())
+        .newDoubles(std::span(static_cast<const double*>(qaGetData(array)), 2))
+        .release();
+}
+
+ovos::OvoValue TickLengthJavaConverter::from(ovos::OvoValue other) const {
+    const jobject object = javaObjectOf(other);
+    if (!object) throwError<java_keys::key_EmptyArrayInvalid>();
+    const std::vector<double> values = readJavaDoubles(getEnv(), object);
+    if (values.size() != 2)
+        throwError(java_keys::key_ArraySizeMustEqual2(std::to_string(values.size())));
+
+    const matrix::ArrayPtr array(qaCreateNumericMatrix(1, 2, qaDOUBLE_CLASS, qaREAL));
+    std::copy(values.begin(), values.end(), static_cast<double*>(qaGetWritableData(array.get())));
+    try {
+        return new TickLength(array.get());
+    } catch (const foundation::core::except::IUserException&) {
+        throwError<java_keys::key_InvalidTickLength>();
     }
+}
 
-    ovos::OvoValue from(ovos::OvoValue other) const override {
-        const jobject object = javaObjectOf(other);
-        if (!object) throwError<java_keys::key_EmptyArrayInvalid>();
-        const std::vector<double> values = readJavaDoubles(getEnv(), object);
-        if (values.size() != 2)
-            throwError(java_keys::key_ArraySizeMustEqual2(std::to_string(values.size())));
-
-        const matrix::ArrayPtr array(qaCreateNumericMatrix(1, 2, qaDOUBLE_CLASS, qaREAL));
-        std::copy(values.begin(), values.end(),
-                  static_cast<double*>(qaGetWritableData(array.get())));
-        try {
-            return new TickLength(array.get());
-        } catch (const foundation::core::except::IUserException&) {
-            throwError<java_keys::key_InvalidTickLength>();
-        }
-    }
-
-    const char* getJavaTypeName() const override { return javaDoubleArray.dotted; }
-};
+const char* TickLengthJavaConverter::getJavaTypeName() const { return javaDoubleArray.dotted; }
 
 VY_OWN_JAVA_CONVERTER(TickLength);
 VY_JAVA_TESTER(TickLength, new TickLength, TickLengthJavaConverter);

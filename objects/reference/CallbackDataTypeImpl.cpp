@@ -170,6 +170,15 @@ public:
         const CallbackPtr converted(callbackOf(converterFor(env).from(value)));
     }
 
+    /// A new Java string of what `name` gives; null, with a Java exception pending, when it fails.
+    template <class Name>
+    static jstring javaName(JNIEnv* env, Name name) noexcept try {
+        return static_cast<jstring>(JavaOutput(env).newString(name()).release());
+    } catch (...) {
+        reportToJava(env);
+        return nullptr;
+    }
+
 private:
     static CallbackJavaConverter converterFor(JNIEnv* env) {
         CallbackJavaConverter converter;
@@ -225,36 +234,18 @@ ovos::OvoValue CallbackSC::from(ovos::OvoValue text) const {
 VY_DEFINE_DATA_TYPE(Callback, nullptr, .sizeInBits = 704, .valueSizeInBytes = 88);
 VY_DEFINE_REGISTRATION(Callback, CallbackJavaConverter);
 
-namespace {
-
-CallbackConverterTester& callbackTester() {
-    static CallbackConverterTester tester;
-    return tester;
-}
-
-jstring javaText(JNIEnv* env, const char* text) noexcept {
-    try {
-        return static_cast<jstring>(JavaOutput(env).newString(text).release());
-    } catch (...) {
-        setJavaException(env, "java/lang/RuntimeException", "Unexpected exception in native code");
-        return nullptr;
-    }
-}
-
-}  // namespace
-
 VY_TESTER_EXPORT(jobject, Callback, get)(JNIEnv* env, jobject self) {
-    return callbackTester().convertToJava(env, self);
+    return CallbackConverterTester().convertToJava(env, self);
 }
 VY_TESTER_EXPORT(void, Callback, set)(JNIEnv* env, jobject self, jobject value) {
-    callbackTester().convertFromJava(env, self, value);
+    CallbackConverterTester().convertFromJava(env, self, value);
 }
 VY_TESTER_EXPORT(jstring, Callback, getJavaTypeName)(JNIEnv* env, jobject) {
-    return javaText(env, javaCallback.dotted);
+    return CallbackConverterTester::javaName(env, [] { return javaCallback.dotted; });
 }
 VY_TESTER_EXPORT(jstring, Callback, getNativeTypeName)(JNIEnv* env, jobject) {
-    // Every engine's data type gives the same name.
-    return javaText(env, "Callback");
+    return CallbackConverterTester::javaName(
+        env, [] { return CallbackDataType::getType()->getDeclarationName(); });
 }
 
 }  // namespace graphics::datatype

@@ -126,6 +126,9 @@ CallbackExecutor::~CallbackExecutor() {
 CallbackExecutor* CallbackExecutor::getInstance() {
     if (CallbackExecutor* current = currentExecutor) return current;
     static CallbackExecutor executor;
+    // It becomes the current one again once another executor has come and gone.
+    CallbackExecutor* none = nullptr;
+    if (currentExecutor.compare_exchange_strong(none, &executor)) setObserver(&executor);
     return &executor;
 }
 

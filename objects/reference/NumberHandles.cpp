@@ -34,7 +34,7 @@ struct RootZeroMap {
     std::atomic<bool> assigned = false;
 };
 
-std::atomic<bool>& rootHandleAssigned() {
+std::atomic<bool>& getRootHandleAssignedFlag() {
     using Storage = foundation::rvx::Detail<foundation::rvx::scope::Kdq>;
     static const std::uint64_t id = Storage::getNextID(typeid(RootZeroMap));
     if (auto* entry = Storage::find(id, typeid(RootZeroMap)))
@@ -97,10 +97,10 @@ void record(double number) {
 double numberOf(const ovos::OvoInterfacePtr& object) {
     if (!object || !isA(object, "norvix.graphics.Graphics")) return -1;
     double number = -1;
-    if (isA(object, "norvix.ui.Root") && !rootHandleAssigned()) {
+    if (isA(object, "norvix.ui.Root") && !getRootHandleAssignedFlag()) {
         std::unique_ptr<ZQObject> made = recordFor(object);
         if (assign_figure_handle(made.get(), 0)) static_cast<void>(made.release());
-        rootHandleAssigned() = true;
+        getRootHandleAssignedFlag() = true;
         number = 0;
     } else if (isFigureWithIntegerHandle(object)) {
         number = handOver(recordFor(object), new_figure_handle);
@@ -154,9 +154,11 @@ void registerDoubleToOvoInterfaceConversion() {
     ovos::OvoTypeRepository::addConversion(number, object, new DoubleOVOSConversion);
 }
 
-void clearRootHandleAssigned() { rootHandleAssigned() = false; }
+void clearRootHandleAssigned() { getRootHandleAssignedFlag() = false; }
 
 bool assignFigureIntegerHandle(ovos::OvoInterfacePtr object, int number) {
+    // The host would give the number to a record of nothing.
+    if (!object) return false;
     std::unique_ptr<ZQObject> made = recordFor(object);
     const bool assigned = assign_figure_handle(made.get(), number);
     if (assigned) static_cast<void>(made.release());

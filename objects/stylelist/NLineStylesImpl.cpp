@@ -13,6 +13,7 @@
 #include "java/JavaInput.h"
 #include "java/JavaOutput.h"
 #include "java/ValueTester.h"
+#include "text/ParsedStrings.h"
 
 namespace graphics::datatype {
 namespace {
@@ -138,8 +139,7 @@ ovos::OvoValue NLineStylesMC::from(ovos::OvoValue array) const {
 ovos::OvoValue NLineStylesSC::to(ovos::OvoValue) const { return nullptr; }
 
 ovos::OvoValue NLineStylesSC::from(ovos::OvoValue text) const {
-    const matrix::ArrayPtr array(parsers::parse_strings(text.as<const char>()));
-    return array ? new NLineStyles(array.get()) : new NLineStyles;
+    return fromParsedStrings<NLineStyles>(text.as<const char>());
 }
 
 VY_DEFINE_DATA_TYPE(NLineStyles, new NLineStyles, .sizeInBits = 8 * sizeof(NLineStyles),

@@ -43,17 +43,21 @@ public:
     }
 
     ovos::OvoValue from(ovos::OvoValue object) const override {
-        if (object.isNull())
-            throwError<component_NORVIX::catalog_JavaConversion::key_InvalidFontName>();
+        if (object.isNull()) refuseName();
         const JavaInput input(getEnv(), javaObjectOf(object), javaClass);
         const std::optional<std::u16string> name = input.callString("getFontName");
-        if (!name) input.failed("getFontName");
+        if (!name) refuseName();
         return duplicate(std::u16string_view(*name).substr(0, name->find(u'\0')));
     }
 
     const char* getJavaTypeName() const override { return javaClass.dotted; }
 
 private:
+    /// Neither a null object nor an object without a name names a font.
+    [[noreturn]] static void refuseName() {
+        throwError<component_NORVIX::catalog_JavaConversion::key_InvalidFontName>();
+    }
+
     static constexpr JavaClass javaClass{"com.quorvane.vy.types.VYFontName"};
 };
 

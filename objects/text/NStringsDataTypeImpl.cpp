@@ -1,13 +1,13 @@
 #include "vydatatypes/text/StringTypes.h"
 #include "vyhost/array/Array.h"
 #include "vyhost/foundation/Unicode.h"
-#include "vyhost/gui/TextParsers.h"
 
 #include "frame/TypeDefinition.h"
 #include "java/JavaConverterUtils.h"
 #include "java/JavaInput.h"
 #include "java/JavaOutput.h"
 #include "java/ValueTester.h"
+#include "text/ParsedStrings.h"
 
 namespace graphics::datatype {
 namespace {
@@ -23,10 +23,12 @@ public:
         return JavaOutput(getEnv()).newStrings(texts).release();
     }
 
-    /// Reads the strings as UTF-16, so that every character survives.
+    /// Reads the strings as UTF-16, so that every character survives. No strings, and null, give
+    /// the empty list that the type starts with.
     ovos::OvoValue from(ovos::OvoValue object) const override {
         std::vector<std::u16string> texts;
         if (!object.isNull()) getStringsFromJavaStringArray(getEnv(), javaObjectOf(object), texts);
+        if (texts.empty()) return new NStrings;
         auto list = std::make_unique<NStrings>(static_cast<unsigned>(texts.size()), nullptr);
         for (std::size_t i = 0; i < texts.size(); ++i)
             list->setStringAt(static_cast<int>(i), rq::i18n::to_string(texts[i]).c_str());
@@ -58,9 +60,7 @@ ovos::OvoValue NStringsMC::from(ovos::OvoValue array) const {
 ovos::OvoValue NStringsSC::to(ovos::OvoValue) const { return nullptr; }
 
 ovos::OvoValue NStringsSC::from(ovos::OvoValue text) const {
-    const matrix::ArrayPtr array(
-        gui_objects::convert_from_string_utils::parse_strings(text.as<const char>()));
-    return array ? new NStrings(array.get()) : new NStrings;
+    return fromParsedStrings<NStrings>(text.as<const char>());
 }
 
 VY_DEFINE_DATA_TYPE(NStrings, new NStrings, .sizeInBits = 192, .valueSizeInBytes = 24);

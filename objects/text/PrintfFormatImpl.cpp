@@ -31,10 +31,6 @@ struct CheckedConverter : PrintfFormatJavaConverter {
     CheckedConverter() : PrintfFormatJavaConverter(validatePrintfFormat) {}
 };
 
-std::u16string_view textOf(ovos::OvoValue value) {
-    return value.isNull() ? u"" : std::u16string_view(*value.as<const std::u16string>());
-}
-
 }  // namespace
 
 void validatePrintfFormat(const std::u16string& format) {
@@ -57,7 +53,7 @@ void validatePrintfFormat(const std::u16string& format) {
 }
 
 ovos::OvoValue PrintfFormatMC::to(ovos::OvoValue value) const {
-    return string_utils::textToArray(textOf(value));
+    return string_utils::textToArray(string_utils::textOfValue<std::u16string>(value));
 }
 
 ovos::OvoValue PrintfFormatMC::from(ovos::OvoValue array) const {
@@ -68,7 +64,7 @@ ovos::OvoValue PrintfFormatMC::from(ovos::OvoValue array) const {
 }
 
 ovos::OvoValue PrintfFormatSC::to(ovos::OvoValue value) const {
-    return string_utils::textToCString(textOf(value));
+    return string_utils::textToCString(string_utils::textOfValue<std::u16string>(value));
 }
 
 ovos::OvoValue PrintfFormatSC::from(ovos::OvoValue text) const {

@@ -22,6 +22,16 @@ qaArray_tag* textToArray(std::u16string_view text);
 /// New UTF-8 text for `utFree`; null for the empty text.
 char* textToCString(std::u16string_view text);
 
+inline std::u16string_view textOf(const std::u16string& text) { return text; }
+inline std::u16string_view textOf(const gui_objects::UTF16String& text) {
+    return text.to_ustring();
+}
+/// The text of a value of one text; the null value's is empty.
+template <class Value>
+std::u16string_view textOfValue(ovos::OvoValue value) {
+    return value.isNull() ? u"" : textOf(*value.as<const Value>());
+}
+
 jobject textToJava(JNIEnv* env, std::u16string_view text);
 /// The text of a `java.lang.String`; raises for any other object, and for null.
 std::u16string textFromJava(JNIEnv* env, jobject string);
@@ -36,7 +46,7 @@ public:
     explicit JavaConverter(Check check = nullptr) : check_(check) {}
 
     ovos::OvoValue to(ovos::OvoValue value) const override {
-        return textToJava(getEnv(), value.isNull() ? u"" : textOf(*value.as<const Value>()));
+        return textToJava(getEnv(), textOfValue<Value>(value));
     }
     ovos::OvoValue from(ovos::OvoValue object) const override {
         if (object.isNull()) return new Value();
@@ -47,11 +57,6 @@ public:
     const char* getJavaTypeName() const override { return javaString.dotted; }
 
 private:
-    static std::u16string_view textOf(const std::u16string& text) { return text; }
-    static std::u16string_view textOf(const gui_objects::UTF16String& text) {
-        return text.to_ustring();
-    }
-
     Check check_;
 };
 

@@ -2,12 +2,12 @@
 
 #include "vyhost/array/Errors.h"
 #include "vyhost/array/Text.h"
-#include "vyhost/gui/TextParsers.h"
 
 #include "array/Refusal.h"
 #include "frame/TypeDefinition.h"
 #include "java/GenericJavaConverter.h"
 #include "java/ValueTester.h"
+#include "text/ParsedStrings.h"
 #include "text/TextListJavaConverter.h"
 #include "text/TextNormaliser.h"
 
@@ -18,13 +18,6 @@ namespace ui = NORVIX::graphics::datatype;
 
 matrix::ArrayPtr oneRow(const std::u16string& text) {
     return matrix::ArrayPtr(createCharMatrixFromStrings({text}));
-}
-
-/// What the host text parser reads from the text, or the default value.
-template <class Value>
-Value* parsed(const char* text) {
-    const matrix::ArrayPtr array(gui_objects::convert_from_string_utils::parse_strings(text));
-    return array ? new Value(array.get()) : new Value;
 }
 
 }  // namespace
@@ -123,7 +116,7 @@ ovos::OvoValue UINumericOrStringMC::from(ovos::OvoValue array) const {
 /// None of these types has a text form.
 ovos::OvoValue UINumericOrStringSC::to(ovos::OvoValue) const { return nullptr; }
 ovos::OvoValue UINumericOrStringSC::from(ovos::OvoValue text) const {
-    return parsed<UINumericOrString>(text.as<const char>());
+    return fromParsedStrings<UINumericOrString>(text.as<const char>());
 }
 
 ovos::OvoValue UIStringsMC::to(ovos::OvoValue value) const {
@@ -134,7 +127,7 @@ ovos::OvoValue UIStringsMC::from(ovos::OvoValue array) const {
 }
 ovos::OvoValue UIStringsSC::to(ovos::OvoValue) const { return nullptr; }
 ovos::OvoValue UIStringsSC::from(ovos::OvoValue text) const {
-    return parsed<UIStrings>(text.as<const char>());
+    return fromParsedStrings<UIStrings>(text.as<const char>());
 }
 
 ovos::OvoValue UICharMC::to(ovos::OvoValue value) const {
@@ -149,7 +142,7 @@ ovos::OvoValue UICharMC::from(ovos::OvoValue value) const {
 }
 ovos::OvoValue UICharSC::to(ovos::OvoValue) const { return nullptr; }
 ovos::OvoValue UICharSC::from(ovos::OvoValue text) const {
-    return parsed<UIChar>(text.as<const char>());
+    return fromParsedStrings<UIChar>(text.as<const char>());
 }
 
 using UINumericOrStringJavaConverter = TextListJavaConverter<UINumericOrStringMC>;

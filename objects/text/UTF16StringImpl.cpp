@@ -12,14 +12,10 @@ namespace {
 using Text = gui_objects::UTF16String;
 using UTF16StringJavaConverter = string_utils::JavaConverter<Text>;
 
-std::u16string_view textOf(ovos::OvoValue value) {
-    return value.isNull() ? u"" : std::u16string_view(value.as<const Text>()->to_ustring());
-}
-
 }  // namespace
 
 ovos::OvoValue UTF16StringMC::to(ovos::OvoValue value) const {
-    return string_utils::textToArray(textOf(value));
+    return string_utils::textToArray(string_utils::textOfValue<Text>(value));
 }
 
 ovos::OvoValue UTF16StringMC::from(ovos::OvoValue array) const {
@@ -29,7 +25,7 @@ ovos::OvoValue UTF16StringMC::from(ovos::OvoValue array) const {
 }
 
 ovos::OvoValue UTF16StringSC::to(ovos::OvoValue value) const {
-    return string_utils::textToCString(textOf(value));
+    return string_utils::textToCString(string_utils::textOfValue<Text>(value));
 }
 
 ovos::OvoValue UTF16StringSC::from(ovos::OvoValue text) const {

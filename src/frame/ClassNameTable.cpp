@@ -202,8 +202,8 @@ std::string gatewayText(const qaArray_tag* argument) {
     if (!argument) throwMustBeString();
     if (qaIsChar(argument)) {
         const std::size_t rows = qaGetM(argument);
-        const bool row = qaGetNumberOfDimensions(argument) == 2 && rows == 1;
-        if (!row && !(rows == 0 && qaGetN(argument) == 0)) throwMustBeString();
+        const bool flat = qaGetNumberOfDimensions(argument) == 2;
+        if (!flat || (rows != 1 && !(rows == 0 && qaGetN(argument) == 0))) throwMustBeString();
         return rq::i18n::to_string(matrix::get_ustring(argument));
     }
     if (!Quorvane::String::isString(argument)) throwMustBeString();
@@ -218,12 +218,13 @@ void gateway(int nlhs, qaArray_tag* plhs[], int nrhs, const qaArray_tag* prhs[],
     if (nlhs > 1) matrix::detail::error_maxlhs();
     if (nrhs > 2) matrix::detail::error_maxrhs();
     if (nrhs < 2) matrix::detail::error_minrhs();
+    if (!prhs) throwMustBeString();
     std::string typeName = gatewayText(prhs[0]);
     std::string className = gatewayText(prhs[1]);
     hook(std::move(typeName), std::move(className));
     if (nlhs == 1) {
         printClassNameMaps();
-        plhs[0] = qaCreateDoubleScalar(1.0);
+        if (plhs) plhs[0] = qaCreateDoubleScalar(1.0);
     }
 }
 

@@ -26,9 +26,10 @@ public:
     const char* getName() const override { return name_.c_str(); }
     const char* getDescription() const override { return description_.c_str(); }
     const char* getDetailedDescription() const override { return detailedDescription_.c_str(); }
-    void setPackage(ovos::OvoPackage*) override {}
+    void setPackage(ovos::OvoPackage* package) override { package_ = package; }
 
 private:
+    ovos::OvoPackage* package_ = nullptr;
     std::string name_;
     std::string description_;
     std::string detailedDescription_;

@@ -8,6 +8,7 @@
 #include "vydatatypes/color/ColorNameTable.h"
 #include "vydatatypes/color/RGBColor.h"
 
+#include "OwnProcess.h"
 #include "support/Types.h"
 
 namespace vytest {
@@ -141,42 +142,50 @@ TEST(ColorNameTable, MatchesBeginningsInLowerCase) {
 }
 
 TEST(ColorNameTable, AddsNamesThatNoneBeginsWith) {
-    ColorNameTable& table = ColorNameTable::getInstance();
-    const Error taken = errorOf([&] { table.addNamedColor("bla", 1, 1, 1, false); });
-    EXPECT_EQ(taken.id, "NORVIX:datatypes:colornametable:AddNameColor");
-    EXPECT_EQ(taken.arguments,
-              (std::vector<std::string>{"ColorNameTable::addNamedColor, color name: bla is already "
-                                        "used in the color table."}));
-    EXPECT_EQ(table.lookup("bla"), (NamedColor{0, 0, 0}));
+    inOwnProcess([] {
+        ColorNameTable& table = ColorNameTable::getInstance();
+        const Error taken = errorOf([&] { table.addNamedColor("bla", 1, 1, 1, false); });
+        EXPECT_EQ(taken.id, "NORVIX:datatypes:colornametable:AddNameColor");
+        EXPECT_EQ(taken.arguments, (std::vector<std::string>{
+                                       "ColorNameTable::addNamedColor, color name: bla is already "
+                                       "used in the color table."}));
+        EXPECT_EQ(table.lookup("bla"), (NamedColor{0, 0, 0}));
 
-    table.addNamedColor("testorange", 1, 0.5, 0, false);
-    table.addNamedColor("greenish", 0.5, 1, 0.5, false);
-    table.addNamedColor("TestUpper", 1, 1, 1, false);
-    EXPECT_EQ(table.lookup("testo"), (NamedColor{1, 0.5, 0}));
-    EXPECT_EQ(table.lookup("green"), (NamedColor{0, 1, 0}));
-    EXPECT_EQ(table.lookup("greeni"), (NamedColor{0.5, 1, 0.5}));
-    EXPECT_FALSE(table.contains("TestUpper"));
-    EXPECT_EQ(table.getColorMap().count("TestUpper"), 1u);
+        table.addNamedColor("orange", 1, 0.5, 0, false);
+        table.addNamedColor("greenish", 0.5, 1, 0.5, false);
+        table.addNamedColor("Purple", 1, 1, 1, false);
+        EXPECT_EQ(table.lookup("o"), (NamedColor{1, 0.5, 0}));
+        EXPECT_EQ(table.lookup("or"), (NamedColor{1, 0.5, 0}));
+        EXPECT_EQ(table.lookup("green"), (NamedColor{0, 1, 0}));
+        EXPECT_EQ(table.lookup("greeni"), (NamedColor{0.5, 1, 0.5}));
+        EXPECT_EQ(errorOf([] { RGBColor("gr"); }).id, "NORVIX:datatypes:RGBColor:AmbiguousName");
+        EXPECT_FALSE(table.contains("Purple"));
+        EXPECT_EQ(table.getColorMap().count("Purple"), 1u);
 
-    // A bad component is found when the name is read.
-    table.addNamedColor("testbright", 2, 0, 0, false);
-    EXPECT_EQ(errorOf([] { RGBColor("testbright"); }).id, badValue);
-    table.addNamedColor("testbright", 0.25, 0, 0, true);
-    EXPECT_EQ(components(RGBColor("testbright")), (std::vector<double>{0.25, 0, 0, 1}));
+        // A bad component is found when the name is read.
+        table.addNamedColor("bright", 2, 0, 0, false);
+        EXPECT_EQ(errorOf([] { RGBColor("bright"); }).id, badValue);
+        table.addNamedColor("bright", 0.25, 0, 0, true);
+        EXPECT_EQ(components(RGBColor("bright")), (std::vector<double>{0.25, 0, 0, 1}));
+        table.addNamedColor("red", 0.5, 0, 0, true);
+        EXPECT_EQ(components(RGBColor("r")), (std::vector<double>{0.5, 0, 0, 1}));
+    });
 }
 
 TEST(ColorNameTable, OneThreadAddsWhileOthersRead) {
-    ColorNameTable& table = ColorNameTable::getInstance();
-    std::vector<std::thread> readers;
-    for (int i = 0; i < 3; ++i) {
-        readers.emplace_back([&] {
-            for (int n = 0; n < 2000; ++n) ASSERT_EQ(components(RGBColor("magenta"))[2], 1);
-        });
-    }
-    for (int n = 0; n < 500; ++n)
-        table.addNamedColor("threadcolor" + std::to_string(n), 0, 0, 0, false);
-    for (std::thread& reader : readers) reader.join();
-    EXPECT_TRUE(table.contains("threadcolor499"));
+    inOwnProcess([] {
+        ColorNameTable& table = ColorNameTable::getInstance();
+        std::vector<std::thread> readers;
+        for (int i = 0; i < 3; ++i) {
+            readers.emplace_back([&] {
+                for (int n = 0; n < 2000; ++n) ASSERT_EQ(components(RGBColor("magenta"))[2], 1);
+            });
+        }
+        for (int n = 0; n < 500; ++n)
+            table.addNamedColor("threadcolor" + std::to_string(n), 0, 0, 0, false);
+        for (std::thread& reader : readers) reader.join();
+        EXPECT_TRUE(table.contains("threadcolor499"));
+    });
 }
 
 }  // namespace

@@ -14,114 +14,178 @@ namespace {
 
 using namespace graphics::datatype;
 
-const ovos::OvoDataType* typeNamed(const std::string& name) { return Type(name).get(); }
-
-/// A primitive whose mode properties are of a keyword type, in which the code 0 stands for "auto"
-/// as it does in every mode type, and whose colour type and binding hold such codes too.
-struct Primitive : testing::Test {
-    static const ovos::OvoClass& primitiveClass() {
-        const ovos::OvoDataType* code = typeNamed("LineStyle");
-        return vyhost::defineClass("test.color.Primitive",
-                                   {.properties = {
-                                        {"ColorDataMode", code},
-                                        {"ColorTypeMode", code},
-                                        {"ColorBindingMode", code},
-                                        {"ColorData_I", typeNamed("PrimitiveColorData")},
-                                        {"ColorType_I", code},
-                                        {"ColorBinding_I", code},
-                                        {"TextColor_I", typeNamed("PrimitiveRGBAScalar")},
-                                        {"TextColorMode", code},
-                                    }});
+/// Primitives whose properties have the types of a real primitive's: the modes are auto or
+/// manual, the colour type and binding their own keywords. A geometry primitive takes colour data
+/// of any shape, a text primitive one colour; both have a second colour of the same kind,
+/// "EdgeColor", for the filters that are given their property names.
+struct Primitives : testing::Test {
+    static const ovos::OvoClass& classOf(const char* name, const char* colorData) {
+        vyhost::ClassDefinition definition;
+        for (const char* mode : {"ColorDataMode", "ColorTypeMode", "ColorBindingMode",
+                                 "EdgeColorMode", "EdgeTypeMode", "EdgeBindingMode"}) {
+            definition.properties.push_back({mode, Type("AutoManual").get()});
+        }
+        for (const char* data : {"ColorData_I", "EdgeColor_I"})
+            definition.properties.push_back({data, Type(colorData).get()});
+        for (const char* colorType : {"ColorType_I", "EdgeType_I"})
+            definition.properties.push_back({colorType, Type("ColorType").get()});
+        for (const char* binding : {"ColorBinding_I", "EdgeBinding_I"})
+            definition.properties.push_back({binding, Type("DataBinding").get()});
+        return vyhost::defineClass(name, definition);
     }
 
-    const ovos::OvoPropInfo& property(const char* name) const {
+    static const ovos::OvoPropInfo& property(const ovos::OvoInterfacePtr& object,
+                                             const std::string& name) {
         return *ovos::OvoPropInfoPtrHelper::getObject(
-            object->findProperty(ovos::internal::makeInterned(name)));
+            object->findProperty(ovos::internal::makeInterned(name.c_str())));
     }
-    void setCode(const char* name, signed char code) const {
-        property(name).setValue(object, &code);
+    static void setManual(const ovos::OvoInterfacePtr& object, const char* mode) {
+        const ovos::OvoPropInfo& info = property(object, mode);
+        info.setValue(object, Type("AutoManual").fromText("manual").get());
     }
-    void setManual(const char* mode) const { setCode(mode, 1); }
 
-    /// The colour data, as "empty" before any is written, and the codes of the colour type and
-    /// binding, 9 when they were not written.
-    std::string written(const char* data = "ColorData_I") const {
-        const ovos::OwnedValue value = property(data).getValue(object);
-        const auto* colors = value.as<const ArrayBase>();
-        std::string text =
-            colors ? (colors->getPtr() ? describe(colors->getPtr()) : "empty") : "none";
-        for (const char* code : {"ColorType_I", "ColorBinding_I"}) {
-            text += " " + std::to_string(*property(code).getValue(object).as<const signed char>());
+    /// The colour data ("no data" while it holds none), colour type and binding of the internal
+    /// properties that begin with `prefix`, which start as "colormapped" and "none".
+    static std::string written(const ovos::OvoInterfacePtr& object,
+                               const std::string& prefix = "Color",
+                               const std::string& data = "Data") {
+        const ovos::OwnedValue colors = property(object, prefix + data + "_I").getValue(object);
+        const qaArray_tag* array = colors.as<const ArrayBase>()->getPtr();
+        std::string text = array ? describe(array) : "no data";
+        for (const char* name : {"Type_I", "Binding_I"}) {
+            const ovos::OvoPropInfo& info = property(object, prefix + name);
+            text += " " + Type(info.getDataType()->getName()).toText(info.getValue(object).get());
         }
         return text;
     }
 
-    void SetUp() override {
-        for (const char* name :
-             {"ColorDataMode", "ColorTypeMode", "ColorBindingMode", "TextColorMode"}) {
-            setCode(name, 0);
-        }
-        setCode("ColorType_I", 9);
-        setCode("ColorBinding_I", 9);
+    static ovos::OvoInterfacePtr newGeometry() {
+        return classOf("test.color.GeometryPrimitive", "PrimitiveColorData").createObject();
     }
 
-    const ovos::OvoInterfacePtr object = primitiveClass().createObject();
+    const ovos::OvoInterfacePtr geometry = newGeometry();
+    const ovos::OvoInterfacePtr text =
+        classOf("test.color.TextPrimitive", "PrimitiveRGBAScalar").createObject();
 };
 
-TEST_F(Primitive, ColoursAndNoneAreWrittenOtherKeywordsNot) {
-    filter_RGBAutoNoneColorToGeometryPrimitive(object,
+constexpr auto nothing = "no data colormapped none";
+constexpr auto transparentBlack = "uint8 4x1 [0;0;0;0] truecoloralpha object";
+
+TEST_F(Primitives, GeometryGetsColoursAndNoneButNoOtherKeyword) {
+    filter_RGBAutoNoneColorToGeometryPrimitive(geometry,
                                                RGBAutoNoneColor(RGBAutoNoneColorStyle::kAuto));
-    filter_RGBFlatNoneColorToGeometryPrimitive(object,
+    filter_RGBFlatNoneColorToGeometryPrimitive(geometry,
                                                RGBFlatNoneColor(RGBFlatNoneColorStyle::kFlat));
-    filter_RGBInterpColorToGeometryPrimitive(object, RGBInterpColor(RGBInterpColorStyle::kInterp));
+    filter_RGBInterpColorToGeometryPrimitive(geometry,
+                                             RGBInterpColor(RGBInterpColorStyle::kInterp));
     filter_RGBInterpNoneColorToGeometryPrimitive(
-        object, RGBInterpNoneColor(RGBInterpNoneColorStyle::kInterp));
-    EXPECT_EQ(written(), "empty 9 9");
+        geometry, RGBInterpNoneColor(RGBInterpNoneColorStyle::kInterp));
+    EXPECT_EQ(written(geometry), nothing);
 
-    filter_RGBFlatNoneColorToGeometryPrimitive(object,
-                                               RGBFlatNoneColor(RGBFlatNoneColorStyle::kNone));
-    EXPECT_EQ(written(), "uint8 4x1 [0;0;0;0] 2 1");
-    filter_RGBColorToGeometryPrimitive(object, RGBColor(1, 0, 0));
-    EXPECT_EQ(written(), "uint8 4x1 [255;0;0;255] 1 1");
-    filter_RGBAColorToGeometryPrimitive(object, RGBAColor(0, 0, 1, 0.5));
-    EXPECT_EQ(written(), "uint8 4x1 [0;0;255;128] 2 1");
+    struct Case {
+        void (*filter)(const ovos::OvoInterfacePtr&);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {[](const auto& p) { filter_RGBColorToGeometryPrimitive(p, RGBColor(1, 0, 0)); },
+         "uint8 4x1 [255;0;0;255] truecolor object"},
+        {[](const auto& p) { filter_RGBAColorToGeometryPrimitive(p, RGBAColor(0, 0, 1, 0.5)); },
+         "uint8 4x1 [0;0;255;128] truecoloralpha object"},
+        {[](const auto& p) {
+             filter_RGBAColorToGeometryPrimitive(p, RGBAColor(RGBAColorStyle::kNone));
+         },
+         transparentBlack},
+        {[](const auto& p) {
+             filter_RGBAutoNoneColorToGeometryPrimitive(p, RGBAutoNoneColor(0, 1, 0));
+         },
+         "uint8 4x1 [0;255;0;255] truecolor object"},
+        {[](const auto& p) {
+             filter_RGBAutoNoneColorToGeometryPrimitive(
+                 p, RGBAutoNoneColor(RGBAutoNoneColorStyle::kNone));
+         },
+         transparentBlack},
+        {[](const auto& p) {
+             filter_RGBFlatNoneColorToGeometryPrimitive(
+                 p, RGBFlatNoneColor(RGBFlatNoneColorStyle::kNone));
+         },
+         transparentBlack},
+        {[](const auto& p) {
+             filter_RGBInterpNoneColorToGeometryPrimitive(
+                 p, RGBInterpNoneColor(RGBInterpNoneColorStyle::kNone));
+         },
+         transparentBlack},
+        {[](const auto& p) {
+             filter_RGBInterpColorToGeometryPrimitive(p, RGBInterpColor("0 0 1 0.25"));
+         },
+         "uint8 4x1 [0;0;255;64] truecoloralpha object"},
+    };
+    for (const Case& c : cases) {
+        const ovos::OvoInterfacePtr primitive = newGeometry();
+        c.filter(primitive);
+        EXPECT_EQ(written(primitive), c.expected);
+    }
 }
 
-TEST_F(Primitive, OneManualModeStopsEveryWrite) {
-    setManual("ColorBindingMode");
-    filter_RGBColorToGeometryPrimitive(object, RGBColor(1, 0, 0));
-    filter_RGBAColorToGeometryPrimitive(object, RGBAColor(1, 0, 0, 1));
-    EXPECT_EQ(written(), "empty 9 9");
-
-    // A container names its own properties, and skips those it leaves empty.
-    filter_RGBAColorToPrimitiveContainerPrimitive(object, RGBAColor(0, 1, 0, 1), "ColorData", "",
-                                                  "");
-    EXPECT_EQ(written(), "uint8 4x1 [0;255;0;255] 9 9");
-    filter_RGBAColorToPrimitiveContainerPrimitive(object, RGBAColor(1, 1, 1, 1), "", "", "");
-    EXPECT_EQ(written(), "uint8 4x1 [0;255;0;255] 9 9");
+TEST_F(Primitives, EachManualModeStopsEveryWrite) {
+    for (const char* mode : {"ColorDataMode", "ColorTypeMode", "ColorBindingMode"}) {
+        const ovos::OvoInterfacePtr primitive = newGeometry();
+        setManual(primitive, mode);
+        filter_RGBColorToGeometryPrimitive(primitive, RGBColor(1, 0, 0));
+        filter_RGBAColorToGeometryPrimitive(primitive, RGBAColor(1, 0, 0, 1));
+        filter_RGBFlatNoneColorToGeometryPrimitive(primitive,
+                                                   RGBFlatNoneColor(RGBFlatNoneColorStyle::kNone));
+        EXPECT_EQ(written(primitive), nothing) << mode;
+    }
 }
 
-TEST_F(Primitive, TextGetsColourDataOnly) {
-    filter_RGBAutoNoneColorToTextPrimitive(object, RGBAutoNoneColor(RGBAutoNoneColorStyle::kNone));
-    filter_RGBInterpNoneColorToTextPrimitive(object,
+TEST_F(Primitives, AContainerWritesTheNamesItIsGiven) {
+    setManual(geometry, "ColorDataMode");
+    filter_RGBAColorToPrimitiveContainerPrimitive(geometry, RGBAColor(0, 1, 0, 1), "EdgeColor",
+                                                  "EdgeType", "EdgeBinding");
+    EXPECT_EQ(written(geometry, "Edge", "Color"), "uint8 4x1 [0;255;0;255] truecolor object");
+    EXPECT_EQ(written(geometry), nothing);
+
+    // Empty names are neither read nor written: the manual mode of the type is not asked.
+    const ovos::OvoInterfacePtr other = newGeometry();
+    setManual(other, "EdgeTypeMode");
+    filter_RGBAColorToPrimitiveContainerPrimitive(other, RGBAColor(RGBAColorStyle::kNone),
+                                                  "EdgeColor", "", "");
+    EXPECT_EQ(written(other, "Edge", "Color"), "uint8 4x1 [0;0;0;0] colormapped none");
+    filter_RGBAColorToPrimitiveContainerPrimitive(other, RGBAColor(1, 1, 1, 1), "", "", "");
+    EXPECT_EQ(written(other, "Edge", "Color"), "uint8 4x1 [0;0;0;0] colormapped none");
+}
+
+TEST_F(Primitives, TextGetsColourDataOnly) {
+    filter_RGBAutoNoneColorToTextPrimitive(text, RGBAutoNoneColor(RGBAutoNoneColorStyle::kNone));
+    filter_RGBFlatNoneColorToTextPrimitive(text, RGBFlatNoneColor(RGBFlatNoneColorStyle::kNone));
+    filter_RGBInterpNoneColorToTextPrimitive(text,
                                              RGBInterpNoneColor(RGBInterpNoneColorStyle::kNone));
-    EXPECT_EQ(written(), "empty 9 9");
-    filter_RGBInterpColorToTextPrimitive(object, RGBInterpColor(0, 1, 1));
-    EXPECT_EQ(written(), "uint8 4x1 [0;255;255;255] 9 9");
+    filter_RGBInterpColorToTextPrimitive(text, RGBInterpColor(RGBInterpColorStyle::kInterp));
+    EXPECT_EQ(written(text), nothing);
 
-    filter_RGBAColorToTextPrimitive(object, RGBAColor(1, 0, 0, 1), "TextColor");
-    EXPECT_EQ(written("TextColor_I"), "uint8 4x1 [255;0;0;255] 9 9");
-    filter_RGBAColorToTextPrimitive(object, RGBAColor(RGBAColorStyle::kNone), "TextColor");
-    EXPECT_EQ(written("TextColor_I"), "empty 9 9");
+    filter_RGBFlatNoneColorToTextPrimitive(text, RGBFlatNoneColor(1, 0, 1));
+    EXPECT_EQ(written(text), "uint8 4x1 [255;0;255;255] colormapped none");
+    filter_RGBInterpColorToTextPrimitive(text, RGBInterpColor(0, 1, 1));
+    EXPECT_EQ(written(text), "uint8 4x1 [0;255;255;255] colormapped none");
+
+    filter_RGBAColorToTextPrimitive(text, RGBAColor(1, 0, 0, 1), "EdgeColor");
+    EXPECT_EQ(written(text, "Edge", "Color"), "uint8 4x1 [255;0;0;255] colormapped none");
+    // An RGBAColor's "none" empties the colour data.
+    filter_RGBAColorToTextPrimitive(text, RGBAColor(RGBAColorStyle::kNone), "EdgeColor");
+    EXPECT_EQ(written(text, "Edge", "Color"), nothing);
+
+    setManual(text, "ColorDataMode");
+    filter_RGBAutoNoneColorToTextPrimitive(text, RGBAutoNoneColor(0, 0, 0));
+    EXPECT_EQ(written(text), "uint8 4x1 [0;255;255;255] colormapped none");
 }
 
-TEST_F(Primitive, AMissingPropertyIsNamed) {
+TEST_F(Primitives, AMissingPropertyIsNamed) {
     const ovos::OvoInterfacePtr bare = vyhost::defineClass("test.color.Bare").createObject();
     const Error missing = errorOf([&] { filter_RGBColorToGeometryPrimitive(bare, RGBColor()); });
     EXPECT_EQ(missing.id, "NORVIX:vy:ChildModePropNotFound");
     EXPECT_EQ(missing.arguments, (std::vector<std::string>{"ColorDataMode"}));
     EXPECT_EQ(
-        errorOf([&] { filter_RGBAColorToTextPrimitive(object, RGBAColor(), "Missing"); }).arguments,
+        errorOf([&] { filter_RGBAColorToTextPrimitive(text, RGBAColor(), "Missing"); }).arguments,
         (std::vector<std::string>{"MissingMode"}));
 }
 

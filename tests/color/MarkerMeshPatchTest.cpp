@@ -49,12 +49,20 @@ TEST(MarkerMeshPatch, CountHostArraysEachTheirWay) {
                                {charMatrix({"r", "e", "d"}), meshCount},
                                {strings({""}), "NORVIX:datatypes:MeshColor:ParseError"}});
     expectArrays("PatchColor", {{strings({"none", "red"}), "char 1x4 'none'"},
-                                {charMatrix({"r", "e", "d"}), "double 1x3 [1 0 0]"}});
+                                {charMatrix({"r", "e", "d"}), "double 1x3 [1 0 0]"},
+                                {strings({missing}), "NORVIX:string:MissingNotSupported"}});
+    expectArrays("MarkerColor", {{strings({missing}), markerCount}});
+    expectArrays("MeshColor", {{strings({missing}), meshCount}});
 
-    const Error patchEmpty = errorOf([] { Type("PatchColor").fromArray(strings({""})); });
-    EXPECT_EQ(patchEmpty.id, "NORVIX:datatypes:MeshColor:ParseError");
-    EXPECT_EQ(patchEmpty.key, "NORVIX:datatypes:PatchColor:ParseError");
-    EXPECT_FALSE(patchEmpty.hooked);
+    // Text ends at its first zero character, so that this one is empty.
+    for (const std::string& empty : {std::string(), std::string("\0red", 4)}) {
+        const Error patchEmpty = errorOf([&] { Type("PatchColor").fromArray(strings({empty})); });
+        EXPECT_EQ(patchEmpty.id, "NORVIX:datatypes:MeshColor:ParseError");
+        EXPECT_EQ(patchEmpty.key, "NORVIX:datatypes:PatchColor:ParseError");
+        EXPECT_FALSE(patchEmpty.hooked);
+    }
+    expectArrays("MarkerColor",
+                 {{strings({std::string("\0red", 4)}), "NORVIX:datatypes:MarkerColor:ParseError"}});
 
     const auto alpha = [](const char* name) {
         return Type(name)

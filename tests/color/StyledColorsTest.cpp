@@ -5,6 +5,7 @@
 #include "vydatatypes/color/ColorNameTable.h"
 #include "vydatatypes/color/StyledColors.h"
 
+#include "OwnProcess.h"
 #include "support/Types.h"
 
 namespace vytest {
@@ -69,6 +70,8 @@ TEST(StyledColors, HostArraysGiveColoursOrText) {
                                     {strings({"interp", "red"}), "char 1x6 'interp'"},
                                     {strings({missing}), "NORVIX:string:MissingNotSupported"},
                                     {logical({true, true}), autoNoneCount}});
+    expectArrays("RGBInterpNoneColor", {{charMatrix({"n", "o"}), "char 1x4 'none'"},
+                                        {strings({missing}), "NORVIX:string:MissingNotSupported"}});
 
     const Type rgba("RGBAColor");
     const auto alpha = [&](const Array& array) {
@@ -101,6 +104,25 @@ TEST(StyledColors, KeywordValuesIgnoreTheirComponents) {
     EXPECT_TRUE(RGBInterpColor(RGBInterpColorStyle::kInterp).isVisible());
 }
 
+TEST(StyledColors, ReportTheirNamesAndSizes) {
+    for (const char* name :
+         {"RGBColor", "RGBAColor", "RGBAutoNoneColor", "RGBFlatNoneColor", "RGBInterpColor",
+          "RGBInterpNoneColor", "MarkerColor", "MeshColor", "PatchColor"}) {
+        const Type type(name);
+        EXPECT_STREQ(type->getName(), name);
+        EXPECT_STREQ(type->getDeclarationName(), name);
+        EXPECT_STREQ(type->getCategoryName(), "Fundamental") << name;
+        EXPECT_EQ(type->getStorageType(), ovos::OvoStorageType::Pointer) << name;
+        EXPECT_EQ(type->getSizeInBits(), 384u) << name;
+        EXPECT_EQ(type->getValueSizeInBytes(type->getDefaultValue()), 48u) << name;
+        EXPECT_TRUE(type->isPossibleValuesFinite()) << name;
+        EXPECT_STREQ(type->getPossibleValuesDescription(), "") << name;
+    }
+    EXPECT_STREQ(RGBAutoNoneColorDataType::getDataTypeName(),
+                 "norvix.graphics.datatype.RGBAutoNoneColor");
+    EXPECT_EQ(RGBInterpNoneColorDataType::getClassName(), "RGBInterpNoneColorDataType");
+}
+
 TEST(StyledColors, OfferTheirVisibleKeywords) {
     EXPECT_TRUE(Type("RGBAColor").possibleValues().empty());
     EXPECT_EQ(Type("RGBAutoNoneColor").possibleValues(),
@@ -112,16 +134,17 @@ TEST(StyledColors, OfferTheirVisibleKeywords) {
               (std::vector<std::string>{"interp", "none"}));
 }
 
-// Last, since the name that it adds changes how the other tests would read "none".
 TEST(StyledColors, AKeywordThatBeginsAColourNameIsAmbiguous) {
-    ColorNameTable::getInstance().addNamedColor("nonesuch", 0.5, 0.5, 0.5, false);
-    EXPECT_EQ(Type("RGBAutoNoneColor").textToText("non"),
-              "NORVIX:datatypes:RGBAutoNoneColor:AmbiguousName");
-    EXPECT_EQ(Type("RGBAColor").textToText("none"), rgbaAmbiguous);
-    EXPECT_EQ(Type("RGBInterpNoneColor").textToText("no"),
-              "NORVIX:datatypes:RGBAutoNoneColor:AmbiguousName");
-    // Not a keyword of this type, so it is the added colour.
-    EXPECT_EQ(Type("RGBInterpColor").textToText("nones"), "[ 0.5 0.5 0.5 ]");
+    inOwnProcess([] {
+        ColorNameTable::getInstance().addNamedColor("nonesuch", 0.5, 0.5, 0.5, false);
+        EXPECT_EQ(Type("RGBAutoNoneColor").textToText("non"),
+                  "NORVIX:datatypes:RGBAutoNoneColor:AmbiguousName");
+        EXPECT_EQ(Type("RGBAColor").textToText("none"), rgbaAmbiguous);
+        EXPECT_EQ(Type("RGBInterpNoneColor").textToText("no"),
+                  "NORVIX:datatypes:RGBAutoNoneColor:AmbiguousName");
+        // Not a keyword of this type, so it is the added colour.
+        EXPECT_EQ(Type("RGBInterpColor").textToText("nones"), "[ 0.5 0.5 0.5 ]");
+    });
 }
 
 }  // namespace

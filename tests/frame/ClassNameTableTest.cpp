@@ -102,12 +102,17 @@ TEST(ClassNameTable, TheGatewaysReadTwoTexts) {
          "NORVIX:string:MustBeStringScalarOrCharacterVector"},
         {"0-by-3 char", zeros({0, 3}, qaCHAR_CLASS),
          "NORVIX:string:MustBeStringScalarOrCharacterVector"},
+        {"0-by-0-by-2 char", zeros({0, 0, 2}, qaCHAR_CLASS),
+         "NORVIX:string:MustBeStringScalarOrCharacterVector"},
+        {"1-by-1-by-2 char", reshaped(chars("ab"), {1, 1, 2}),
+         "NORVIX:string:MustBeStringScalarOrCharacterVector"},
         {"number", scalar(1.0), "NORVIX:string:MustBeStringScalarOrCharacterVector"},
         {"two strings", strings({"a", "b"}), "NORVIX:string:MustBeStringScalarOrCharacterVector"},
         {"null", nullptr, "NORVIX:string:MustBeStringScalarOrCharacterVector"},
         {"missing string", strings({missing}), "NORVIX:string:MissingNotSupported"},
         {"one char", chars("q"), ""},
         {"empty char", zeros({0, 0}, qaCHAR_CLASS), ""},
+        {"empty char row", zeros({1, 0}, qaCHAR_CLASS), ""},
         {"one string", strings({"uinew"}), ""},
     };
     const ClassNameMap namesBefore = *getClassNameMap();
@@ -126,6 +131,9 @@ TEST(ClassNameTable, TheGatewaysReadTwoTexts) {
         EXPECT_EQ(*getClassNameMap(), namesBefore);
         EXPECT_EQ(*getReverseClassNameMap(), reverseBefore);
     }
+
+    EXPECT_EQ(errorOf([] { addClassToTypeMapWrapper(0, nullptr, 2, nullptr); }).id,
+              "NORVIX:string:MustBeStringScalarOrCharacterVector");
 
     const Array type = chars("line"), className = chars("norvix.graphics.primitive.Line");
     const qaArray_tag* two[] = {type, className};

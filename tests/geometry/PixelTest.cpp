@@ -101,6 +101,10 @@ TEST(UnitConversions, ConvertHeightsAndInsetsWithoutOffsets) {
     const gui_objects::Inset2d inset = vy::convertInset(
         pixel, Units::kPixels, Units::kNormalized, {10, 20, 30, 40}, Position(0, 0, 100, 0), 1, 1);
     EXPECT_EQ(inset, gui_objects::Inset2d(0.1, 0, 0.3, 1));
+    // A negative character size crosses the corners of the rectangle that the margins stand for.
+    EXPECT_THROW(vy::convertInset(pixel, Units::kCharacters, Units::kPoints, {0, 0, 1, 1},
+                                  noReference, -1, 1),
+                 gui_objects::RectangleCrossedPointsException);
 }
 
 TEST(UnitConversions, MapTheUnitKeywordsByName) {

@@ -53,6 +53,19 @@ TEST_F(ScalarsInJava, RangedScalarsTravelAsVYDoublesOrArrays) {
               "NORVIX:datatypes:PositiveWithZeroDataType:MustBeNotNegative");
 }
 
+TEST_F(ScalarsInJava, EveryScalarMadeInJavaIsALocalReference) {
+    for (const char* name : {"NoNaN", "Positive", "PositiveInteger", "PositiveIntegerWithZero",
+                             "PositiveWithZero", "RealWithNoInfs", "ZeroToOne", "Finite"}) {
+        SCOPED_TRACE(name);
+        const int globals = globalReferenceCount();
+        EXPECT_EQ(toJava(Type(name), "1"), "com.quorvane.vy.types.VYDouble 1.0");
+        EXPECT_EQ(globalReferenceCount(), globals);
+    }
+    const int globals = globalReferenceCount();
+    EXPECT_EQ(toJava(Type("LightingStrength"), "1").find("com.quorvane.kwb.types.NVArrayRef"), 0U);
+    EXPECT_EQ(globalReferenceCount(), globals);
+}
+
 TEST_F(ScalarsInJava, SeriesIndexTravelsAsAnArray) {
     const Type type("SeriesIndex");
     for (const char* text : {"42", "none"}) {

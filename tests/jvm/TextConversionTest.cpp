@@ -61,4 +61,15 @@ TEST_F(TextConversion, TextsWithoutJavaClassesTravelAsArrays) {
               "java.lang.String[] [a, é]");
 }
 
+TEST_F(TextConversion, NoStringsFromJavaAreTheDefaultList) {
+    const Type list("NStrings");
+    const auto stringClass = own(env->FindClass("java/lang/String"));
+    const auto none = own(nvjCreateObjectArray(0, stringClass.get(), nullptr));
+    for (const jobject object : {static_cast<jobject>(nullptr), none.get()}) {
+        const ovos::OwnedValue value = list.fromJava(object);
+        EXPECT_TRUE(list->isEqual(value.get(), list->getDefaultValue()));
+        EXPECT_EQ(list.toArray(value.get()), list.toArray(list->getDefaultValue()));
+    }
+}
+
 }  // namespace

@@ -33,6 +33,16 @@ protected:
         EXPECT_EQ(executor.getQueueLength(), 0u);
         EXPECT_TRUE(executor.isInterruptible());
         settle();
+        // Whatever ran, was queued or was dropped holds no reference any longer.
+        for (const auto& [object, references] : made)
+            EXPECT_EQ(object->getReferenceCount(), references) << object->getClass()->getName();
+    }
+
+    /// An object whose references are counted again once the test is over.
+    ovos::OvoInterfacePtr make(const char* className) {
+        ovos::OvoInterfacePtr object = Scene::make(className);
+        made.emplace_back(object, object->getReferenceCount());
+        return object;
     }
 
     /// Expects every event's data given back, and lets the events go.
@@ -56,10 +66,26 @@ protected:
         listener.notify(events.back().get());
     }
 
+    /// Runs a callback that may not be interrupted, which queues the callback of `later`, that
+    /// logs "later", and then runs that of `inner` nested.
+    void runStrictAround(const ovos::OvoInterfacePtr& later, const ovos::OvoInterfacePtr& inner) {
+        const ovos::OvoInterfacePtr strict = make("test.Line");
+        set(strict, "Interruptible", ovos::OvoValue::fromInteger(0));
+        setCode(later, "BusyAction", 0);
+        onEvent(later, [this](Arguments) { log.push_back("later"); });
+        onEvent(strict, [&](Arguments) {
+            fire(*busy, later);
+            fire(*urgent, inner);
+            log.push_back("not reached");
+        });
+        fire(*busy, strict);
+    }
+
     const std::unique_ptr<ovos::OvoListener> busy{createListener("ButtonDownFcn", true, true)};
     const std::unique_ptr<ovos::OvoListener> urgent{createListener("ButtonDownFcn", false, false)};
     std::vector<std::unique_ptr<ovos::OvoEventData>> events;
     std::vector<std::string> log;
+    std::vector<std::pair<ovos::OvoInterfacePtr, std::size_t>> made;
 };
 
 TEST_F(Callbacks, AListenerRunsTheCallbackOfTheEventsObject) {
@@ -176,6 +202,12 @@ TEST_F(Callbacks, AWaitOrAnInterruptibleCallbackLetsOthersRunNested) {
 
     CallbackExecutor::getInstance()->waitEnded();
     EXPECT_TRUE(CallbackExecutor::getInstance()->isInterruptible());
+
+    // The process's executor hears the waits again once another has come and gone.
+    CallbackExecutor* const usual = CallbackExecutor::getInstance();
+    std::make_unique<CallbackExecutor>().reset();
+    EXPECT_EQ(CallbackExecutor::getInstance(), usual);
+    EXPECT_EQ(ovos::WaitForObserver::getObserver(), usual);
 }
 
 TEST_F(Callbacks, AFailingCallbackIsReportedWithItsObjectAndProperty) {
@@ -263,17 +295,9 @@ TEST_F(Callbacks, TheStatusBitMarksARunAndIsLeftAsItWas) {
 
 TEST_F(Callbacks, AnInterruptInANestedRunStopsTheOuterOneAndDropsTheQueue) {
     const ovos::OvoInterfacePtr outer = make("test.Line"), inner = make("test.Line"),
-                                strict = make("test.Line"), later = make("test.Line");
-    set(strict, "Interruptible", ovos::OvoValue::fromInteger(0));
-    setCode(later, "BusyAction", 0);
-    onEvent(later, [&](Arguments) { log.push_back("later"); });
+                                later = make("test.Line");
     onEvent(inner, [](Arguments) { throw Quorvane::System::InterruptException(); });
-    onEvent(strict, [&](Arguments) {
-        fire(*busy, later);
-        fire(*urgent, inner);
-        log.push_back("not reached");
-    });
-    fire(*busy, strict);
+    runStrictAround(later, inner);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(printed(), "");
 
@@ -295,6 +319,20 @@ TEST_F(Callbacks, AnInterruptInANestedRunStopsTheOuterOneAndDropsTheQueue) {
     });
     fire(*busy, outer);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Callbacks, ADebuggerQuitLeavesTheQueueForTheNextRun) {
+    const ovos::OvoInterfacePtr quitting = make("test.Line"), later = make("test.Line"),
+                                next = make("test.Plain");
+    onEvent(quitting, [](Arguments) { throw Quorvane::System::DbQuitException(); });
+    onEvent(next, [&](Arguments) { log.push_back("next"); });
+    runStrictAround(later, quitting);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(CallbackExecutor::getInstance()->getQueueLength(), 1u);
+    EXPECT_EQ(printed(), "");
+
+    fire(*busy, next);
+    EXPECT_EQ(log, (std::vector<std::string>{"next", "later"}));
 }
 
 TEST_F(Callbacks, ACallbackThatReplacesItselfRunsToItsEnd) {

@@ -101,6 +101,8 @@ TEST_F(References, NumbersNameGraphicsObjectsAndTheRootIsZero) {
     EXPECT_EQ(objectNumbered(1), nullptr);
     EXPECT_FALSE(assignFigureIntegerHandle(line, 7)) << "7 is the figure's";
     EXPECT_FALSE(assignFigureIntegerHandle(line, -2));
+    EXPECT_FALSE(assignFigureIntegerHandle(nullptr, 9));
+    EXPECT_EQ(handle2pointer(9, graphics_util::getContextIndex()), nullptr);
 
     ovos_destroy_handle(number);
     EXPECT_EQ(objectNumbered(number), nullptr);
@@ -110,6 +112,12 @@ TEST_F(References, NumbersNameGraphicsObjectsAndTheRootIsZero) {
     const double lost = numberOf(fractional);
     fractional->deleteObject();
     EXPECT_EQ(objectNumbered(lost), nullptr);
+    // Nor does a deleted object get another.
+    EXPECT_EQ(numberOf(fractional), -1);
+    line->deleteObject();
+    EXPECT_EQ(numberOf(line), -1);
+    EXPECT_FALSE(assignFigureIntegerHandle(fractional, 8));
+    EXPECT_EQ(objectNumbered(8), nullptr);
 }
 
 TEST_F(References, AfterShutdownTheRootIsGivenZeroAgain) {
@@ -220,6 +228,13 @@ TEST_F(References, HandlesCompareByTheirFirstObjects) {
         auto interfaces = type->getInterfaces(&pair);
         EXPECT_EQ(interfaces.nextElement(), line.get());
         EXPECT_EQ(interfaces.nextElement(), plain.get());
+
+        // A property's value gives its first object through the property's own conversion.
+        vyhost::defineClass("test.Child", {.properties = {{"Parent", type}}});
+        const ovos::OvoInterfacePtr child = make("test.Child");
+        auto* parent = const_cast<ovos::OvoPropInfo*>(&property(child, "Parent"));
+        EXPECT_EQ(HandleOrEmpty::convertValue(parent, &pair), line);
+        EXPECT_EQ(HandleOrEmpty::convertValue(parent, &alone), nullptr);
     }
     EXPECT_EQ(line->getReferenceCount(), before);
 }

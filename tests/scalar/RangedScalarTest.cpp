@@ -1,3 +1,8 @@
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "vydatatypes/scalar/RangedScalars.h"
@@ -81,6 +86,22 @@ TEST(RangedScalar, IsValidFillsTheMessageOnlyOnFailure) {
     EXPECT_EQ(asDouble(PositiveIntegerWithZero()), 0);
 }
 
+template <class Scalar>
+concept checkable = requires(double value) {
+    Scalar::isValid(value, nullptr);
+};
+static_assert(checkable<ZeroToOne> && !checkable<LightingStrength>,
+              "only LightingStrength keeps its check to itself");
+
+TEST(RangedScalar, LivesInZeroFilledMemoryOrWhereItIsPlaced) {
+    alignas(Positive) std::byte storage[sizeof(Positive)];
+    const Positive* placed = new (storage) Positive(2.5);
+    EXPECT_EQ(static_cast<const void*>(placed), storage);
+    EXPECT_EQ(placed->getValue(), 2.5);
+    const std::unique_ptr<ZeroToOne[]> values(new ZeroToOne[3]);
+    EXPECT_EQ(values[2].getValue(), 1);
+}
+
 TEST(RangedScalar, ReadsOneNumberFromAnArray) {
     expectArrays("Positive", {{scalar<std::int32_t>(3), "double 1x1 [3]"},
                               {sparse(scalar(0.5)), "double 1x1 [0.5]"},
@@ -116,6 +137,37 @@ TEST(RangedScalar, ReadsOneNumberFromAnArray) {
     EXPECT_TRUE(error.hooked);
 }
 
+TEST(RangedScalar, ThrowersRaiseTheirKeysThroughTheHook) {
+    namespace java = component_NORVIX::catalog_JavaConversion;
+    const std::pair<void (*)(), const char*> cases[] = {
+        {[] { throwComplex(); }, "NORVIX:vy:shaped_arrays:Complex"},
+        {[] { throwMustBeANumericScalar(); },
+         "NORVIX:datatypes:PositiveWithZeroDataType:MustBeANumericScalar"},
+        {[] { throwInvalidValueFor(java::key_InvalidValueFor("Double data")); },
+         "NORVIX:JavaConversion:InvalidValueFor"},
+        {[] { throwOutsideRange0to1(); }, "NORVIX:datatypes:OutsideRange0to1"},
+        {[] { throwOutsideRangeFiniteGreater0(); }, "NORVIX:datatypes:OutsideRangeFiniteGreater0"},
+        {[] { throwOutsideRangeIntegerGreater0(); },
+         "NORVIX:datatypes:OutsideRangeIntegerGreater0"},
+        {[] { throwOutsideRangeValidNumber(); }, "NORVIX:datatypes:OutsideRangeValidNumber"},
+        {[] { throwInvalidLightingStrength(); }, "NORVIX:datatypes:invalidLightingStrength"},
+        {[] { throwInvalidNoNaN(); }, "NORVIX:datatypes:invalidNoNaN"},
+        {[] { throwInvalidPositive(); }, "NORVIX:datatypes:invalidPositive"},
+        {[] { throwInvalidPositiveInteger(); }, "NORVIX:datatypes:invalidPositiveInteger"},
+        {[] { throwInvalidZeroToOne(); }, "NORVIX:datatypes:invalidZeroToOne"},
+    };
+    for (const auto& [thrower, identifier] : cases) {
+        const Error error = errorOf(thrower);
+        EXPECT_EQ(error.id, identifier);
+        EXPECT_TRUE(error.hooked) << identifier;
+    }
+    EXPECT_EQ(errorOf([] {
+                  throwInvalidValueFor(
+                      component_NORVIX::catalog_JavaConversion::key_InvalidValueFor("Positive"));
+              }).arguments,
+              std::vector<std::string>{"Positive"});
+}
+
 TEST(RangedScalar, ReadsTextAndRefusesItWithFixedTexts) {
     expectTexts("ZeroToOne", {{"0.25", "[0.25]"},
                               {"2", "NORVIX:datatypes:valueOutsideValidRange"},
@@ -136,7 +188,8 @@ TEST(RangedScalar, ReadsTextAndRefusesItWithFixedTexts) {
          "NORVIX:datatypes:invalidValueRealWithNoInfs Value should be a real number"},
     };
     for (const auto& [name, expected] : parseFailures) {
-        const Error error = errorOf([&] { Type(name).fromText("1 2"); });
+        const Type type(name);
+        const Error error = errorOf([&] { type.fromText("1 2"); });
         EXPECT_EQ(error.id + ' ' + error.text, expected);
         EXPECT_FALSE(error.hooked);
     }

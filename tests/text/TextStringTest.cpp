@@ -72,7 +72,8 @@ TEST(TextString, ReadsTextsAndSwitchesStorage) {
     EXPECT_EQ(TextString(Array(charMatrix({"a", "b"})).get()),
               TextString(Array(cell(2, 1, {chars("a"), chars("b")})).get()));
     TextString self("keep");
-    self = self;
+    const TextString& same = self;
+    self = same;
     EXPECT_EQ(self.getUString(), Texts16{u"keep"});
 
     const Type type("TextString");

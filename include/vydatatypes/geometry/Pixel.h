@@ -78,8 +78,9 @@ VYDATATYPES_API ConversionFactors getConversionFactors(const Pixel& pixel, const
                                                        double characterWidth,
                                                        double characterHeight, int pixelOrigin);
 
-// Between equal units these give what they are given. A negative width or height in the result
-// raises the host's `RectangleCrossedPointsException`, or for an inset `InvalidInsetException`.
+// Between equal units these give what they are given. A negative width or height in the result,
+// or right or top margin of an inset, raises the host's `RectangleCrossedPointsException`; a
+// negative left or bottom margin of an inset raises its `InvalidInsetException`.
 
 VYDATATYPES_API gui_objects::Point2d convertPoint(const Pixel& pixel, const Units& from,
                                                   const Units& to,

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "vydatatypes/core/ShapedArray.h"
+#include "vydatatypes/layout/PointPairJavaConverter.h"
 
 VY_SHAPE_KEYS(DataBounds);
 VY_SHAPE_KEY(DataBoundsPredicate);
@@ -18,5 +19,15 @@ class VYDATATYPES_API DataBounds : public ArrayBase {
     static bool isEqualOrIncreasing(const double* elements, std::uint64_t count);
 };
 VY_SHAPED_DATA_TYPE(DataBounds);
+
+/// The Java form of `DataBounds`, the registered one: the point that the point type reads from the
+/// value's host array, so that the point type's errors describe an empty value or an infinite
+/// bound. Null gives null both ways.
+class VYDATATYPES_API DataBoundsJavaConverter final : public PointPairJavaConverter {
+public:
+    DataBoundsJavaConverter();
+    ovos::OvoValue to(ovos::OvoValue value) const override;
+    ovos::OvoValue from(ovos::OvoValue object) const override;
+};
 
 }  // namespace graphics::datatype

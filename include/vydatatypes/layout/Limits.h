@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vydatatypes/core/ShapedArray.h"
+#include "vydatatypes/layout/PointPairJavaConverter.h"
 
 VY_SHAPE_KEYS(Limits);
 VY_SHAPE_KEY(LimitsPredicate);
@@ -28,6 +29,14 @@ class VYDATATYPES_API LimitsWithInfs : public ArrayBase {
     VY_ELEMENT_RULE(isIncreasing);
 };
 VY_SHAPED_DATA_TYPE(LimitsWithInfs);
+
+/// The Java form of `LimitsWithInfs`, the registered one: a point (lower, upper). A value without
+/// limits goes to Java as the point (0, 0).
+class VYDATATYPES_API LimitsWithInfsJavaConverter final : public PointPairJavaConverter {
+public:
+    LimitsWithInfsJavaConverter();
+    ovos::OvoValue to(ovos::OvoValue value) const override;
+};
 
 /// Limits of any form: every array, unchecked and unchanged.
 VY_SHAPED_TYPE(LimitsAny, ArrayBase);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "vydatatypes/core/JavaConverter.h"
 #include "vydatatypes/core/ShapedArray.h"
 
 VY_SHAPE_KEYS(Tick);
@@ -18,6 +19,15 @@ class VYDATATYPES_API Tick : public ArrayBase {
     VY_ELEMENT_RULE(isIncreasing);
 };
 VY_SHAPED_DATA_TYPE(Tick);
+
+/// The Java form of `Tick`, the registered one: a `double[]`. Null and the empty array from Java
+/// give a value without array; numbers that do not increase raise MonotonicallyIncrease.
+class VYDATATYPES_API TickJavaConverter final : public AbstractJavaConverter {
+public:
+    ovos::OvoValue to(ovos::OvoValue value) const override;
+    ovos::OvoValue from(ovos::OvoValue object) const override;
+    const char* getJavaTypeName() const override;
+};
 
 /// Tick values of any form: every array, unchecked and unchanged.
 VY_SHAPED_TYPE(TickAny, ArrayBase);

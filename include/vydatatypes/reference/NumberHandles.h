@@ -37,7 +37,7 @@ VYDATATYPES_API void registerDoubleToOvoInterfaceConversion();
 /// Forgets, in the current engine, that the root has been given 0, so that it is given 0 again.
 VYDATATYPES_API void clearRootHandleAssigned();
 
-/// Gives a figure the integer `number`; false when the host refuses it.
+/// Gives a figure the integer `number`; false when the host refuses it, or for a null object.
 VYDATATYPES_API bool assignFigureIntegerHandle(ovos::OvoInterfacePtr object, int number);
 /// Forgets the number; one that names nothing is ignored.
 VYDATATYPES_API void ovos_destroy_handle(double number);

@@ -68,12 +68,15 @@ public:
     RangedValue() : value_(defaultOf(Scalar::rule())) {}
     explicit RangedValue(double value) : value_(checked(Scalar::rule(), value)) {}
 
+    /// The placement forms and the array forms are the base's.
+    using ZeroFilledAllocation::operator new;
     /// Zero-filled memory as the base gives it, without a call into the library: setting a value
     /// costs little more than its allocation.
     static void* operator new(std::size_t size) {
         if (void* block = std::calloc(1, size)) return block;
         throw foundation::core::except::bad_alloc();
     }
+    using ZeroFilledAllocation::operator delete;
     static void operator delete(void* block) noexcept { utFree(block); }
 
     double getValue() const { return value_; }
@@ -101,16 +104,16 @@ double asDouble(const RangedValue<Scalar, Failure>& value) {
 
 }  // namespace graphics::datatype
 
-/// Declares the ranged scalar `Name`, with its data type and conversions; `...` is the `Failure`
-/// of `RangedValue` where it is not an `ErrorMessage`.
-#define VY_RANGED_SCALAR(Name, ...)                                                    \
+/// Declares the ranged scalar `Name`, with its data type and conversions; `hidden` is what else
+/// is private, and `...` is the `Failure` of `RangedValue` where it is not an `ErrorMessage`.
+#define VY_RANGED_SCALAR_CLASS(Name, hidden, ...)                                      \
     class VYDATATYPES_API Name : public RangedValue<Name __VA_OPT__(, ) __VA_ARGS__> { \
     public:                                                                            \
         using RangedValue::RangedValue;                                                \
         static const ScalarRule& rule();                                               \
                                                                                        \
     private:                                                                           \
-        friend class Name##MC;                                                         \
+        hidden friend class Name##MC;                                                  \
         friend class Name##SC;                                                         \
         template <class Scalar>                                                        \
         friend ScalarKind kindOf();                                                    \
@@ -118,9 +121,12 @@ double asDouble(const RangedValue<Scalar, Failure>& value) {
     VY_DATA_TYPE(Name, ValueDataType<Name>);                                           \
     VY_CONVERSIONS(Name)
 
+#define VY_RANGED_SCALAR(Name, ...) VY_RANGED_SCALAR_CLASS(Name, , __VA_ARGS__)
+
 namespace graphics::datatype {
 
-VY_RANGED_SCALAR(LightingStrength);
+/// Its check is for its constructor alone.
+VY_RANGED_SCALAR_CLASS(LightingStrength, using RangedValue::isValid;);
 VY_RANGED_SCALAR(NoNaN);
 VY_RANGED_SCALAR(Positive);
 VY_RANGED_SCALAR(PositiveInteger);
@@ -129,6 +135,43 @@ VY_RANGED_SCALAR(PositiveIntegerWithZero);
 VY_RANGED_SCALAR(PositiveWithZero, boost::exception_ptr&);
 VY_RANGED_SCALAR(RealWithNoInfs);
 VY_RANGED_SCALAR(ZeroToOne);
+
+/// The throwers of this family's keys, for the conversions and for callers: each hands the error
+/// to the legacy hook, then throws it.
+[[noreturn]] VYDATATYPES_API void throwComplex(
+    const NORVIX::vy::shaped_arrays::Complex& key = NORVIX::vy::shaped_arrays::Complex());
+[[noreturn]] VYDATATYPES_API void throwMustBeANumericScalar(
+    const NORVIX::datatypes::PositiveWithZeroDataType::MustBeANumericScalar& key =
+        NORVIX::datatypes::PositiveWithZeroDataType::MustBeANumericScalar());
+[[noreturn]] VYDATATYPES_API void throwInvalidValueFor(
+    const component_NORVIX::catalog_JavaConversion::key_InvalidValueFor& key);
+[[noreturn]] VYDATATYPES_API void throwOutsideRange0to1(
+    const component_NORVIX::catalog_datatypes::key_OutsideRange0to1& key =
+        component_NORVIX::catalog_datatypes::key_OutsideRange0to1());
+[[noreturn]] VYDATATYPES_API void throwOutsideRangeFiniteGreater0(
+    const component_NORVIX::catalog_datatypes::key_OutsideRangeFiniteGreater0& key =
+        component_NORVIX::catalog_datatypes::key_OutsideRangeFiniteGreater0());
+[[noreturn]] VYDATATYPES_API void throwOutsideRangeIntegerGreater0(
+    const component_NORVIX::catalog_datatypes::key_OutsideRangeIntegerGreater0& key =
+        component_NORVIX::catalog_datatypes::key_OutsideRangeIntegerGreater0());
+[[noreturn]] VYDATATYPES_API void throwOutsideRangeValidNumber(
+    const component_NORVIX::catalog_datatypes::key_OutsideRangeValidNumber& key =
+        component_NORVIX::catalog_datatypes::key_OutsideRangeValidNumber());
+[[noreturn]] VYDATATYPES_API void throwInvalidLightingStrength(
+    const component_NORVIX::catalog_datatypes::key_invalidLightingStrength& key =
+        component_NORVIX::catalog_datatypes::key_invalidLightingStrength());
+[[noreturn]] VYDATATYPES_API void throwInvalidNoNaN(
+    const component_NORVIX::catalog_datatypes::key_invalidNoNaN& key =
+        component_NORVIX::catalog_datatypes::key_invalidNoNaN());
+[[noreturn]] VYDATATYPES_API void throwInvalidPositive(
+    const component_NORVIX::catalog_datatypes::key_invalidPositive& key =
+        component_NORVIX::catalog_datatypes::key_invalidPositive());
+[[noreturn]] VYDATATYPES_API void throwInvalidPositiveInteger(
+    const component_NORVIX::catalog_datatypes::key_invalidPositiveInteger& key =
+        component_NORVIX::catalog_datatypes::key_invalidPositiveInteger());
+[[noreturn]] VYDATATYPES_API void throwInvalidZeroToOne(
+    const component_NORVIX::catalog_datatypes::key_invalidZeroToOne& key =
+        component_NORVIX::catalog_datatypes::key_invalidZeroToOne());
 
 class PositiveVectorData;
 class PositiveOrNanVectorData;

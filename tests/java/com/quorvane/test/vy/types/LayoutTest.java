@@ -1,11 +1,12 @@
 package com.quorvane.test.vy.types;
 
 import com.quorvane.kwb.types.NVArrayRef;
+import com.quorvane.vy.types.VYPoint;
 
 public final class LayoutTest {
     private LayoutTest() {}
 
-    public static void main(String[] arguments) throws ReflectiveOperationException {
+    public static void main(String[] arguments) {
         Utils.initializeVydatatypesLib();
         ticks();
         tickLengths();
@@ -79,66 +80,36 @@ public final class LayoutTest {
             "NORVIX:datatypes:ParseException", () -> tester.convertToJavaFromString("abc"));
     }
 
-    /** The bounds travel as the points of the point type, whose class is in the host's jar. */
-    private static void pairsOfBounds() throws ReflectiveOperationException {
+    /** The bounds travel as the points of the point type. */
+    private static void pairsOfBounds() {
         LimitsWithInfsNativeTester limits = new LimitsWithInfsNativeTester();
         Check.equal("LimitsWithInfs", limits.getNativeTypeName());
         Check.equal("com.quorvane.vy.types.VYPoint", limits.getJavaTypeName());
         DataBoundsNativeTester bounds = new DataBoundsNativeTester();
         Check.equal("DataBounds", bounds.getNativeTypeName());
         Check.equal("com.quorvane.vy.types.VYPoint", bounds.getJavaTypeName());
+        Check.raises("NORVIX:datatypes:Point2dDataType:ArrayShape", bounds::get);
         bounds.set(null);
         Check.equal(null, bounds.get());
 
-        Points points = Points.find();
-        if (points == null) {
-            System.out.println(
-                "No point class in the host's jar: the point round trips are left out.");
-            return;
-        }
-        Check.equal(new double[] {0, 0}, points.components(limits.get()));
-        limits.set(points.make(4, 2));
-        Check.equal(new double[] {2, 4}, points.components(limits.get()));
-        limits.set(points.make(Double.NEGATIVE_INFINITY, Double.POSITIVE_INFINITY));
+        Check.equal(new VYPoint(0, 0), limits.get());
+        limits.set(new VYPoint(4, 2));
+        Check.equal(new VYPoint(2, 4), limits.get());
+        limits.set(new VYPoint(Double.NEGATIVE_INFINITY, Double.POSITIVE_INFINITY));
         Check.raises(
-            "NORVIX:vy:shaped_arrays:LimitsWithInfsPredicate", () -> limits.set(points.make(1, 1)));
-        Check.equal(new double[] {Double.NEGATIVE_INFINITY, Double.POSITIVE_INFINITY},
-            points.components(limits.get()));
+            "NORVIX:vy:shaped_arrays:LimitsWithInfsPredicate", () -> limits.set(new VYPoint(1, 1)));
+        Check.raises("NORVIX:JavaConversion:InputMustNotBeNull", () -> limits.set(null));
+        Check.equal(new VYPoint(Double.NEGATIVE_INFINITY, Double.POSITIVE_INFINITY), limits.get());
 
-        bounds.set(points.make(5, 2));
-        Check.equal(new double[] {2, 5}, points.components(bounds.get()));
-        bounds.set(points.make(3, 3));
-        Check.equal(new double[] {3, 3}, points.components(bounds.get()));
+        bounds.set(new VYPoint(5, 2));
+        Check.equal(new VYPoint(2, 5), bounds.get());
+        bounds.set(new VYPoint(3, 3));
+        Check.equal(new VYPoint(3, 3), bounds.get());
         Check.raises("NORVIX:vy:shaped_arrays:DataBoundsPredicate",
-            () -> bounds.set(points.make(Double.NaN, 1)));
-        bounds.set(points.make(Double.NEGATIVE_INFINITY, 5));
+            () -> bounds.set(new VYPoint(Double.NaN, 1)));
+        Check.raises(
+            "NORVIX:JavaConversion:InputParameterInstance", () -> bounds.set(new double[] {1, 2}));
+        bounds.set(new VYPoint(Double.NEGATIVE_INFINITY, 5));
         Check.raises("NORVIX:datatypes:Point2dDataType:ArrayData", bounds::get);
-    }
-
-    /** The host's point class, reached by reflection so that this test compiles without it. */
-    private record Points(Class<?> type) {
-        static Points find() {
-            try {
-                return new Points(Class.forName("com.quorvane.vy.types.VYPoint"));
-            } catch (ClassNotFoundException absent) {
-                return null;
-            }
-        }
-
-        Object make(double x, double y) {
-            try {
-                return type.getConstructor(double.class, double.class).newInstance(x, y);
-            } catch (ReflectiveOperationException failed) {
-                throw new AssertionError(failed);
-            }
-        }
-
-        double[] components(Object point) {
-            try {
-                return (double[]) type.getMethod("getComponents").invoke(point);
-            } catch (ReflectiveOperationException failed) {
-                throw new AssertionError(failed);
-            }
-        }
     }
 }

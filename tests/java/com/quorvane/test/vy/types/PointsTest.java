@@ -23,6 +23,12 @@ public final class PointsTest {
         tester.set(new Point(5, 6));
         Check.raises("NORVIX:JavaConversion:InputMustNotBeNull", () -> tester.set(null));
         Check.raises("NORVIX:JavaConversion:InputParameterInstance", () -> tester.set("5 6"));
+        Check.raises("NORVIX:datatypes:Point2DataType:ArrayClass", () -> tester.set(new Point() {
+            @Override
+            public double getY() {
+                return 1e10;
+            }
+        }));
         Check.equal(new Point(5, 6), tester.get());
     }
 

@@ -2,6 +2,7 @@ package com.quorvane.test.vy.types;
 
 import com.quorvane.vy.types.VYFontName;
 import com.quorvane.vy.types.VYPoint3;
+import java.lang.reflect.Constructor;
 
 public final class TextTest {
     private TextTest() {}
@@ -42,9 +43,22 @@ public final class TextTest {
         tester.set(VYFontName.newInstance("Arial\u0000Bold"));
         Check.equal("Arial", ((VYFontName) tester.get()).getFontName());
         Check.raises("NORVIX:JavaConversion:InvalidFontName", () -> tester.set(null));
+        Check.raises("NORVIX:JavaConversion:InvalidFontName", () -> tester.set(nameless()));
         Check.raises("NORVIX:JavaConversion:InputParameterInstance", () -> tester.set("Arial"));
         tester.set(VYFontName.newInstance(""));
         Check.equal("", ((VYFontName) tester.get()).getFontName());
+    }
+
+    /** A font-name object whose name is null, which its factory does not make. */
+    private static VYFontName nameless() {
+        try {
+            Constructor<VYFontName> constructor =
+                VYFontName.class.getDeclaredConstructor(String.class);
+            constructor.setAccessible(true);
+            return constructor.newInstance((String) null);
+        } catch (ReflectiveOperationException error) {
+            throw new AssertionError(error);
+        }
     }
 
     private static void strings() {

@@ -10,7 +10,7 @@ namespace graphics::datatype {
 /// Base of the Java converters of a pair of bounds, which Java holds as a point (lower, upper).
 /// Points travel through the registered conversions of the point type, found in the current
 /// engine on each call.
-class PointPairJavaConverter : public AbstractJavaConverter {
+class VYDATATYPES_API PointPairJavaConverter : public AbstractJavaConverter {
 public:
     /// Both names are qualified; the pair type must have its host-array conversion registered.
     explicit PointPairJavaConverter(const char* pairType,
