@@ -1,15 +1,12 @@
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "vyhost/array/Struct.h"
 
+#include "color/OwnProcess.h"
 #include "support/Types.h"
 
 namespace vytest {
@@ -22,35 +19,12 @@ const Type& colorTable() {
 
 std::string listed() { return colorTable().toArray(nullptr); }
 
-/// Runs the body, and tells on standard error how it failed; the number of failures.
-int failuresOf(const std::function<void()>& body) {
-    testing::TestPartResultArray results;
-    {
-        const testing::ScopedFakeTestPartResultReporter reporter(
-            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
-        body();
-    }
-    int failures = 0;
-    for (int i = 0; i < results.size(); ++i) {
-        const testing::TestPartResult& result = results.GetTestPartResult(i);
-        if (!result.failed()) continue;
-        ++failures;
-        std::fprintf(stderr, "%s:%d: %s\n", result.file_name(), result.line_number(),
-                     result.message());
-    }
-    return failures;
-}
-
-/// The colour names belong to the process. A test that needs them as the process starts, or that
-/// adds some, runs its body in a new process of this program, where it sees no other test's names
-/// and from which it leaves none behind.
-void inFreshProcess(const std::function<void()>& body) {
-    testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    EXPECT_EXIT(std::_Exit(failuresOf(body)), testing::ExitedWithCode(0), "");
-}
+// The colour names belong to the process. A test that needs them as the process starts, or that
+// adds some, runs in a process of its own, where it sees no other test's names and from which it
+// leaves none behind.
 
 TEST(ColorTable, ListsTheNamesInByteOrder) {
-    inFreshProcess([] {
+    inOwnProcess([] {
         EXPECT_EQ(listed(),
                   "struct 1x1 {b: double 1x3 [0 0 1], bl: double 1x3 [0 0 1], black: double 1x3 [0 "
                   "0 0], blue: double 1x3 [0 0 1], cyan: double 1x3 [0 1 1], g: double 1x3 [0 1 "
@@ -82,7 +56,7 @@ TEST(ColorTable, RefusesTheWholeStructureForOneBadField) {
 }
 
 TEST(ColorTable, AddsAndReplacesNamesThatEveryColorTypeThenReads) {
-    inFreshProcess([] {
+    inOwnProcess([] {
         colorTable().fromArray(structure({{"orange", row({1, 0.5, 0})},
                                           {"unset", nullptr},
                                           {"red", row({0.5, 0, 0, 7})},
@@ -121,7 +95,7 @@ TEST(ColorTable, EachValueIsOnlyItself) {
 }
 
 TEST(ColorTable, OneThreadAddsNamesWhileOthersReadColors) {
-    inFreshProcess([] {
+    inOwnProcess([] {
         std::vector<std::jthread> readers;
         for (int i = 0; i < 4; ++i) {
             readers.emplace_back([] {
@@ -140,7 +114,7 @@ TEST(ColorTable, OneThreadAddsNamesWhileOthersReadColors) {
 }
 
 TEST(ColorTable, AKeywordThatBeginsAColorNameIsAnError) {
-    inFreshProcess([] {
+    inOwnProcess([] {
         EXPECT_EQ(Type("RGBMatrixNoneColor").textToText("none"), "none");
         colorTable().fromArray(structure({{"nonesuch", row({0, 0, 0})}}));
         EXPECT_EQ(Type("RGBMatrixNoneColor").textToText("none"),
