@@ -1,23 +1,14 @@
 #pragma once
 
-#include "vydatatypes/core/MessageKey.h"
+#include "vydatatypes/core/SharedErrors.h"
 
 // Where a key has a source file and a line as its last two arguments, the comment leaves them out.
 
-/// The class name with slashes.
-VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_JNIClassNotFound,
-               "NORVIX:JavaConversion:JNIClassNotFound", 3);
-/// The method, as "getLabel()", and the dotted class name.
-VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_JNIFailedCallingMethod,
-               "NORVIX:JavaConversion:JNIFailedCallingMethod", 4);
 /// The dotted name of the expected class.
 VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_InputParameterInstance,
                "NORVIX:JavaConversion:InputParameterInstance", 1);
 VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_InputParameterInstanceFile,
                "NORVIX:JavaConversion:InputParameterInstanceFile", 3);
-/// The name of the type.
-VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_InputMustNotBeNull,
-               "NORVIX:JavaConversion:InputMustNotBeNull", 3);
 VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_NullEnumerated,
                "NORVIX:JavaConversion:NullEnumerated", 1);
 /// The name of the type, and the refused keyword.
@@ -29,9 +20,7 @@ namespace graphics::datatype {
 namespace java_keys = component_NORVIX::catalog_JavaConversion;
 
 [[noreturn]] void throwJNIClassNotFound(const java_keys::key_JNIClassNotFound& key);
-[[noreturn]] void throwJNIFailedCallingMethod(const java_keys::key_JNIFailedCallingMethod& key);
 [[noreturn]] void throwInputParameterInstance(const java_keys::key_InputParameterInstance& key);
-[[noreturn]] void throwInputMustNotBeNull(const java_keys::key_InputMustNotBeNull& key);
 
 /// A place in the source. As a default argument, `SourceLine::current()` is the caller's.
 struct SourceLine {

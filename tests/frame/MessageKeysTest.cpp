@@ -11,6 +11,7 @@ namespace {
 
 using namespace graphics::datatype;
 namespace keys = component_NORVIX::catalog_datatypes;
+namespace java_keys = component_NORVIX::catalog_JavaConversion;
 
 TEST(MessageKeys, CarryTheirArgumentsInOrderWithOrWithoutTheHook) {
     const struct {
@@ -40,6 +41,24 @@ TEST(MessageKeys, CarryTheirArgumentsInOrderWithOrWithoutTheHook) {
          "NORVIX:string:MissingNotSupported",
          {},
          false},
+        {"null Java input",
+         [] {
+             throwInputMustNotBeNull(
+                 java_keys::key_InputMustNotBeNull("FontAngleArray", "objects/Impl.cpp", "41"));
+         },
+         "NORVIX:JavaConversion:InputMustNotBeNull",
+         "NORVIX:JavaConversion:InputMustNotBeNull",
+         {"FontAngleArray", "objects/Impl.cpp", "41"},
+         true},
+        {"failed Java call",
+         [] {
+             throwJNIFailedCallingMethod(java_keys::key_JNIFailedCallingMethod(
+                 "newInstance()", "com.quorvane.util.CategoricalVariable", "Utils.cpp", "7"));
+         },
+         "NORVIX:JavaConversion:JNIFailedCallingMethod",
+         "NORVIX:JavaConversion:JNIFailedCallingMethod",
+         {"newInstance()", "com.quorvane.util.CategoricalVariable", "Utils.cpp", "7"},
+         true},
         {"one-line thrower",
          hooked<NORVIX::vy::shaped_arrays::Sparse>,
          "NORVIX:vy:shaped_arrays:Sparse",

@@ -27,6 +27,17 @@ VY_MESSAGE_KEY(NORVIX::vy::dt_conv::Matrix_to_Real, ExpectedNumeric,
 VY_MESSAGE_KEY(NORVIX::vy::dt_conv::Matrix_to_Real, ExpectedNumeric1,
                "NORVIX:vy:dt_conv:Matrix_to_Real:ExpectedNumeric1", 0);
 
+// Of Java conversions; the source file and the line, as decimal text, are the last two arguments.
+/// The name of the type.
+VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_InputMustNotBeNull,
+               "NORVIX:JavaConversion:InputMustNotBeNull", 3);
+/// The method, as "newInstance()", and the dotted class name.
+VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_JNIFailedCallingMethod,
+               "NORVIX:JavaConversion:JNIFailedCallingMethod", 4);
+/// The class name with slashes.
+VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_JNIClassNotFound,
+               "NORVIX:JavaConversion:JNIClassNotFound", 3);
+
 VY_MESSAGE_KEY(NORVIX::vy::shaped_arrays, Complex, "NORVIX:vy:shaped_arrays:Complex", 0);
 VY_MESSAGE_KEY(NORVIX::vy::shaped_arrays, Sparse, "NORVIX:vy:shaped_arrays:Sparse", 0);
 VY_MESSAGE_KEY(NORVIX::vy::shaped_arrays, NaN, "NORVIX:vy:shaped_arrays:NaN", 0);
@@ -45,6 +56,10 @@ namespace graphics::datatype {
         component_NORVIX::catalog_datatypes::key_InvalidFiniteValue());
 [[noreturn]] VYDATATYPES_API void throwOutOfMemory(
     const component_NORVIX::component_vy::catalog_datatypes::key_OutOfMemory& key);
+[[noreturn]] VYDATATYPES_API void throwInputMustNotBeNull(
+    const component_NORVIX::catalog_JavaConversion::key_InputMustNotBeNull& key);
+[[noreturn]] VYDATATYPES_API void throwJNIFailedCallingMethod(
+    const component_NORVIX::catalog_JavaConversion::key_JNIFailedCallingMethod& key);
 /// The only one of these that does not tell the legacy hook.
 [[noreturn]] VYDATATYPES_API void throwMissingNotSupported();
 
