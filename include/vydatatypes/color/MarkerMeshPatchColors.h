@@ -14,6 +14,10 @@ VY_MESSAGE_KEY(NORVIX::datatypes::MeshColor, ParseError, "NORVIX:datatypes:MeshC
                0);
 VY_MESSAGE_KEY(NORVIX::datatypes::MeshColor, ValueMustBe3ElementVector,
                "NORVIX:datatypes:MeshColor:ValueMustBe3ElementVector", 0);
+VY_MESSAGE_KEY(NORVIX::datatypes::MarkerColorDataType, isEqual,
+               "NORVIX:datatypes:MarkerColorDataType:isEqual", 0);
+VY_MESSAGE_KEY(NORVIX::datatypes::MeshColorDataType, isEqual,
+               "NORVIX:datatypes:MeshColorDataType:isEqual", 0);
 VY_MESSAGE_KEY(NORVIX::datatypes::PatchColor, ParseError, "NORVIX:datatypes:PatchColor:ParseError",
                0);
 
@@ -79,9 +83,12 @@ protected:
     void handleParseError() const override;
 };
 
-VY_DATA_TYPE(MarkerColor, StyledDataType<MarkerColor>);
-VY_DATA_TYPE(MeshColor, StyledDataType<MeshColor>);
-VY_DATA_TYPE(PatchColor, StyledDataType<PatchColor>);
+VY_DATA_TYPE(MarkerColor,
+             StyledColorDataType<MarkerColor, NORVIX::datatypes::MarkerColorDataType::isEqual>);
+VY_DATA_TYPE(MeshColor,
+             StyledColorDataType<MeshColor, NORVIX::datatypes::MeshColorDataType::isEqual>);
+VY_DATA_TYPE(PatchColor,
+             StyledColorDataType<PatchColor, NORVIX::datatypes::MeshColorDataType::isEqual>);
 VY_CONVERSIONS(MarkerColor);
 VY_CONVERSIONS(MeshColor);
 VY_CONVERSIONS(PatchColor);

@@ -9,6 +9,7 @@ VY_MESSAGE_KEY(NORVIX::datatypes::RGBColor, AmbiguousName,
                "NORVIX:datatypes:RGBColor:AmbiguousName", 0);
 VY_MESSAGE_KEY(NORVIX::datatypes::RGBColor, ValueMustBe3ElementVector,
                "NORVIX:datatypes:RGBColor:ValueMustBe3ElementVector", 0);
+VY_MESSAGE_KEY(NORVIX::datatypes::RGBColor, isEqual, "NORVIX:datatypes:RGBColor:isEqual", 0);
 
 namespace graphics::datatype {
 
@@ -25,7 +26,7 @@ protected:
     void handleAmbiguousNameError() const override;
 };
 
-VY_DATA_TYPE(RGBColor, StyledDataType<RGBColor>);
+VY_DATA_TYPE(RGBColor, StyledColorDataType<RGBColor, NORVIX::datatypes::RGBColor::isEqual>);
 VY_CONVERSIONS(RGBColor);
 
 }  // namespace graphics::datatype

@@ -46,6 +46,22 @@ protected:
         : ColorBase(red, green, blue, alpha) {}
 };
 
+/// The data type of a colour value; any fault while comparing raises `EqualityError`.
+template <class Value, class EqualityError>
+class StyledColorDataType : public StyledDataType<Value> {
+public:
+    bool isEqual(ovos::OvoValue first, ovos::OvoValue second) const override {
+        try {
+            return StyledDataType<Value>::isEqual(first, second);
+        } catch (...) {
+            throwError<EqualityError>();
+        }
+    }
+
+protected:
+    using StyledDataType<Value>::StyledDataType;
+};
+
 }  // namespace graphics::datatype
 
 /// The constructors that every styled colour `Name` has, on the style `<Name>Style`. Those from

@@ -12,6 +12,10 @@ VY_MESSAGE_KEY(NORVIX::datatypes::RGBAutoNoneColor, AmbiguousName,
                "NORVIX:datatypes:RGBAutoNoneColor:AmbiguousName", 0);
 VY_MESSAGE_KEY(NORVIX::datatypes::RGBAutoNoneColor, ValueMustBe3ElementVector,
                "NORVIX:datatypes:RGBAutoNoneColor:ValueMustBe3ElementVector", 0);
+VY_MESSAGE_KEY(NORVIX::datatypes::RGBAColorDataType, isEqual,
+               "NORVIX:datatypes:RGBAColorDataType:isEqual", 0);
+VY_MESSAGE_KEY(NORVIX::datatypes::RGBAutoNoneColor, isEqual,
+               "NORVIX:datatypes:RGBAutoNoneColor:isEqual", 0);
 VY_MESSAGE_KEY(NORVIX::datatypes::RGBFlatNoneColor, ParseError,
                "NORVIX:datatypes:RGBFlatNoneColor:ParseError", 0);
 VY_MESSAGE_KEY(NORVIX::datatypes::RGBInterpColor, ParseError,
@@ -20,7 +24,8 @@ VY_MESSAGE_KEY(NORVIX::datatypes::RGBInterpNoneColor, ParseError,
                "NORVIX:datatypes:RGBInterpNoneColor:ParseError", 0);
 
 // The single colours that a keyword may replace. Where a name is not found in text or the count
-// of a host array is wrong, most report the errors of RGBAColor or RGBAutoNoneColor.
+// of a host array is wrong, most report the errors of RGBAColor or RGBAutoNoneColor, and so do
+// they for a fault while comparing.
 
 namespace graphics::datatype {
 
@@ -90,11 +95,16 @@ protected:
     void handleParseError() const override;
 };
 
-VY_DATA_TYPE(RGBAColor, StyledDataType<RGBAColor>);
-VY_DATA_TYPE(RGBAutoNoneColor, StyledDataType<RGBAutoNoneColor>);
-VY_DATA_TYPE(RGBFlatNoneColor, StyledDataType<RGBFlatNoneColor>);
-VY_DATA_TYPE(RGBInterpColor, StyledDataType<RGBInterpColor>);
-VY_DATA_TYPE(RGBInterpNoneColor, StyledDataType<RGBInterpNoneColor>);
+VY_DATA_TYPE(RGBAColor,
+             StyledColorDataType<RGBAColor, NORVIX::datatypes::RGBAColorDataType::isEqual>);
+VY_DATA_TYPE(RGBAutoNoneColor,
+             StyledColorDataType<RGBAutoNoneColor, NORVIX::datatypes::RGBAutoNoneColor::isEqual>);
+VY_DATA_TYPE(RGBFlatNoneColor,
+             StyledColorDataType<RGBFlatNoneColor, NORVIX::datatypes::RGBAutoNoneColor::isEqual>);
+VY_DATA_TYPE(RGBInterpColor,
+             StyledColorDataType<RGBInterpColor, NORVIX::datatypes::RGBAutoNoneColor::isEqual>);
+VY_DATA_TYPE(RGBInterpNoneColor,
+             StyledColorDataType<RGBInterpNoneColor, NORVIX::datatypes::RGBAutoNoneColor::isEqual>);
 VY_CONVERSIONS(RGBAColor);
 VY_CONVERSIONS(RGBAutoNoneColor);
 VY_CONVERSIONS(RGBFlatNoneColor);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vydatatypes/color/ColorBase.h"
+#include "vydatatypes/color/StyledColor.h"
 #include "vydatatypes/core/MessageKey.h"
 #include "vydatatypes/core/SharedErrors.h"
 #include "vydatatypes/core/StyledValue.h"
@@ -102,22 +103,6 @@ private:
     ColorRows rows_;
 };
 
-/// The data type of a colour matrix; any fault while comparing raises `EqualityError`.
-template <class Value, class EqualityError>
-class ColorMatrixDataType : public StyledDataType<Value> {
-public:
-    bool isEqual(ovos::OvoValue first, ovos::OvoValue second) const override {
-        try {
-            return StyledDataType<Value>::isEqual(first, second);
-        } catch (...) {
-            throwError<EqualityError>();
-        }
-    }
-
-protected:
-    using StyledDataType<Value>::StyledDataType;
-};
-
 VY_STYLE(RGBMatrixColorStyle, (Color, 0, "color", hidden));
 VY_STYLE(RGBMatrixFlatNoneColorStyle, (Flat, 0, "flat"), (None, 1, "none"),
          (Color, 2, "color", hidden));
@@ -144,15 +129,15 @@ public:
 };
 
 VY_DATA_TYPE(RGBMatrixColor,
-             ColorMatrixDataType<RGBMatrixColor, NORVIX::datatypes::RGBMatrixColor::isEqual>);
+             StyledColorDataType<RGBMatrixColor, NORVIX::datatypes::RGBMatrixColor::isEqual>);
 VY_CONVERSIONS(RGBMatrixColor);
 VY_DATA_TYPE(RGBMatrixFlatNoneColor,
-             ColorMatrixDataType<RGBMatrixFlatNoneColor,
+             StyledColorDataType<RGBMatrixFlatNoneColor,
                                  NORVIX::datatypes::RGBMatrixFlatNoneColor::isEqual>);
 VY_CONVERSIONS(RGBMatrixFlatNoneColor);
 VY_DATA_TYPE(
     RGBMatrixNoneColor,
-    ColorMatrixDataType<RGBMatrixNoneColor, NORVIX::datatypes::RGBMatrixNoneColor::isEqual>);
+    StyledColorDataType<RGBMatrixNoneColor, NORVIX::datatypes::RGBMatrixNoneColor::isEqual>);
 VY_CONVERSIONS(RGBMatrixNoneColor);
 
 }  // namespace graphics::datatype
