@@ -7,22 +7,21 @@
 #include <utility>
 #include <vector>
 
+#include "vydatatypes/core/MessageKey.h"
 #include "vydatatypes/reference/Callback.h"
 #include "vydatatypes/reference/CallbackExecutor.h"
 #include "vyhost/array/References.h"
-#include "vyhost/foundation/MessageId.h"
 #include "vyhost/objects/ObjectArray.h"
 
 #include "reference/Scene.h"
 
+/// An error that names a function which does not exist.
+VY_MESSAGE_KEY(vytest::keys, UndefinedFunction, "NORVIX:UndefinedFunction", 0);
+
 namespace vytest {
 
 using Arguments = std::span<const qaArray_tag* const>;
-
-/// An error that names a function which does not exist.
-struct UndefinedFunction : resource_core::BaseMsgID {
-    UndefinedFunction() : BaseMsgID("NORVIX:UndefinedFunction") {}
-};
+using keys::UndefinedFunction;
 
 class Callbacks : public Scene {
 protected:
