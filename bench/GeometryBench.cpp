@@ -1,16 +1,8 @@
-#include <array>
-
 #include "frame/Fixtures.h"
 
 using namespace vybench;
 
 namespace {
-
-Array rowOf(std::array<double, 4> numbers) {
-    const Array array = share(qaCreateDoubleMatrix(1, numbers.size(), qaREAL));
-    std::copy(numbers.begin(), numbers.end(), static_cast<double*>(qaGetWritableData(array.get())));
-    return array;
-}
 
 /// Reads one fixed-size value from an array and writes it back: the value, and the array with its
 /// data.
@@ -24,7 +16,7 @@ Work setAndReadBack(const char* typeName, const Array& array) {
 }  // namespace
 
 VY_BENCHMARKS {
-    const Array position = rowOf({0.5, 0.25, 100, 200});
+    const Array position = doubleRow({0.5, 0.25, 100, 200});
     compare("set and read back a Position", setAndReadBack("Position", position), callocAndFree(),
             {.ratio = 10, .allocations = 3});
     compare("set and read back an Inset", setAndReadBack("Inset", position), callocAndFree(),

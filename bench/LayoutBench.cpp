@@ -10,14 +10,6 @@ using namespace vybench;
 
 namespace {
 
-Array pair(double lower, double upper) {
-    const Array array = share(qaCreateDoubleMatrix(1, 2, qaREAL));
-    auto* data = static_cast<double*>(qaGetWritableData(array.get()));
-    data[0] = lower;
-    data[1] = upper;
-    return array;
-}
-
 /// What any reader of the pair must do: fetch the data and compare the two.
 Baseline readThePair(const Array& array) {
     return {"reading the two doubles", [=] {
@@ -30,7 +22,7 @@ Baseline readThePair(const Array& array) {
 
 VY_BENCHMARKS {
     using graphics::datatype::Limits;
-    const Array limits = pair(0, 1);
+    const Array limits = doubleRow({0, 1});
     compare("Limits::isTwoValuesIncreasing of a double pair",
             [=] {
                 boost::exception_ptr error;

@@ -25,6 +25,12 @@ Array randomDoubles(std::size_t rows, std::size_t columns, unsigned seed) {
     return array;
 }
 
+Array doubleRow(std::initializer_list<double> numbers) {
+    const Array array = share(qaCreateDoubleMatrix(1, numbers.size(), qaREAL));
+    std::copy(numbers.begin(), numbers.end(), static_cast<double*>(qaGetWritableData(array.get())));
+    return array;
+}
+
 Type::Type(const std::string& name) {
     using ovos::OvoTypeRepository;
     using ovos::internal::makeInterned;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -30,6 +31,9 @@ std::span<const T> elementsOf(const Array& array) {
 
 /// Evenly spread between 0 and 1, and the same for the same seed.
 Array randomDoubles(std::size_t rows, std::size_t columns = 1, unsigned seed = 0);
+
+/// A real double row of the numbers.
+Array doubleRow(std::initializer_list<double> numbers);
 
 /// A type and its conversions as the host finds them, by its name within the library's package.
 struct Type {

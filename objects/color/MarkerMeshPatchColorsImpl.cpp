@@ -69,11 +69,7 @@ public:
         JNIEnv* env = getEnv();
         const jobject given = javaObjectOf(object);
         requireJavaObject(given, rules_.description);
-        if (!isJavaInstance(env, given, javaMeshColor)) {
-            const SourceLine where = SourceLine::current();
-            throwError(java_keys::key_InputParameterInstanceFile(javaMeshColor.dotted, where.file,
-                                                                 where.lineText()));
-        }
+        requireJavaInstance(env, given, javaMeshColor);
         const JavaInput in(env, given, javaMeshColor);
         const int style = in.callInt("getStyle");
         if (!rules_.style().keywordOf(style)) {

@@ -54,11 +54,7 @@ ovos::OvoValue StyledColorJavaConverter::from(ovos::OvoValue object) const {
     JNIEnv* env = getEnv();
     const jobject given = javaObjectOf(object);
     requireJavaObject(given, rules_.description);
-    const SourceLine where = SourceLine::current();
-    if (!isJavaInstance(env, given, javaStyledColor)) {
-        throwError(java_keys::key_InputParameterInstanceFile(javaStyledColor.dotted, where.file,
-                                                             where.lineText()));
-    }
+    requireJavaInstance(env, given, javaStyledColor);
     const JavaInput in(env, given, javaStyledColor);
     if (in.callBoolean("isStyle")) {
         const std::optional<std::u16string> name = in.callString("getStyleName");

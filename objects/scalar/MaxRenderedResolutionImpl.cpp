@@ -83,11 +83,7 @@ public:
     ovos::OvoValue from(ovos::OvoValue object) const override {
         const jobject input = javaObjectOf(object);
         requireJavaObject(input, "MaxRenderedResolution");
-        if (const SourceLine where = SourceLine::current();
-            !isJavaInstance(getEnv(), input, javaClass, where)) {
-            throwError(java_keys::key_InputParameterInstanceFile(javaClass.dotted, where.file,
-                                                                 where.lineText()));
-        }
+        requireJavaInstance(getEnv(), input, javaClass);
         const JavaInput java(getEnv(), input, javaClass);
         if (java.callBoolean("isNone")) return new MaxRenderedResolution(Style::kNone);
         // As Java gives it: a negative number becomes a large resolution.

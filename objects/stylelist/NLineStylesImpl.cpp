@@ -8,12 +8,12 @@
 #include "vyhost/foundation/Unicode.h"
 #include "vyhost/gui/TextParsers.h"
 
+#include "array/ParsedStrings.h"
 #include "frame/TypeDefinition.h"
 #include "java/JavaConverterUtils.h"
 #include "java/JavaInput.h"
 #include "java/JavaOutput.h"
 #include "java/ValueTester.h"
-#include "text/ParsedStrings.h"
 
 namespace graphics::datatype {
 namespace {

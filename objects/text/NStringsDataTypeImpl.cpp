@@ -2,12 +2,12 @@
 #include "vyhost/array/Array.h"
 #include "vyhost/foundation/Unicode.h"
 
+#include "array/ParsedStrings.h"
 #include "frame/TypeDefinition.h"
 #include "java/JavaConverterUtils.h"
 #include "java/JavaInput.h"
 #include "java/JavaOutput.h"
 #include "java/ValueTester.h"
-#include "text/ParsedStrings.h"
 
 namespace graphics::datatype {
 namespace {

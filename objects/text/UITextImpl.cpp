@@ -3,11 +3,11 @@
 #include "vyhost/array/Errors.h"
 #include "vyhost/array/Text.h"
 
+#include "array/ParsedStrings.h"
 #include "array/Refusal.h"
 #include "frame/TypeDefinition.h"
 #include "java/GenericJavaConverter.h"
 #include "java/ValueTester.h"
-#include "text/ParsedStrings.h"
 #include "text/TextListJavaConverter.h"
 #include "text/TextNormaliser.h"
 

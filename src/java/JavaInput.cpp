@@ -62,9 +62,6 @@ bool JavaInput::callBoolean(const char* method) const {
 int JavaInput::callInt(const char* method) const {
     return call(&JNIEnv::CallIntMethodA, method, "()I");
 }
-jlong JavaInput::callLong(const char* method) const {
-    return call(&JNIEnv::CallLongMethodA, method, "()J");
-}
 double JavaInput::callDouble(const char* method) const {
     return call(&JNIEnv::CallDoubleMethodA, method, "()D");
 }

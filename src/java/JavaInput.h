@@ -35,7 +35,6 @@ public:
 
     bool callBoolean(const char* method) const;
     int callInt(const char* method) const;
-    jlong callLong(const char* method) const;
     double callDouble(const char* method) const;
 
     // These three give nothing when the method gives null.

@@ -8,7 +8,7 @@
 #include "vydatatypes/color/ColorNameTable.h"
 #include "vydatatypes/color/RGBColor.h"
 
-#include "OwnProcess.h"
+#include "color/OwnProcess.h"
 #include "support/Types.h"
 
 namespace vytest {

@@ -5,7 +5,7 @@
 #include "vydatatypes/color/ColorNameTable.h"
 #include "vydatatypes/color/StyledColors.h"
 
-#include "OwnProcess.h"
+#include "color/OwnProcess.h"
 #include "support/Types.h"
 
 namespace vytest {

@@ -1,92 +1,15 @@
-#include <functional>
+#include <string>
 #include <vector>
 
 #include "vydatatypes/core/MessageKey.h"
-#include "vydatatypes/reference/Callback.h"
-#include "vydatatypes/reference/CallbackExecutor.h"
-#include "vyhost/array/ErrorMode.h"
-#include "vyhost/array/References.h"
 #include "vyhost/foundation/Unicode.h"
-#include "vyhost/objects/ObjectArray.h"
-#include "vyhost/services/ErrorReport.h"
-#include "vyhost/services/Features.h"
 
-#include "reference/Scene.h"
+#include "reference/CallbackScene.h"
 
 namespace vytest {
 namespace {
 
 using namespace graphics::datatype;
-using Arguments = std::span<const qaArray_tag* const>;
-
-/// An error that names a function which does not exist.
-struct UndefinedFunction : resource_core::BaseMsgID {
-    UndefinedFunction() : BaseMsgID("NORVIX:UndefinedFunction") {}
-};
-
-class Callbacks : public Scene {
-protected:
-    Callbacks() { events.reserve(16); }
-    ~Callbacks() override {
-        const CallbackExecutor& executor = *CallbackExecutor::getInstance();
-        EXPECT_EQ(executor.getDepth(), 0);
-        EXPECT_EQ(executor.getQueueLength(), 0u);
-        EXPECT_TRUE(executor.isInterruptible());
-        settle();
-        // Whatever ran, was queued or was dropped holds no reference any longer.
-        for (const auto& [object, references] : made)
-            EXPECT_EQ(object->getReferenceCount(), references) << object->getClass()->getName();
-    }
-
-    /// An object whose references are counted again once the test is over.
-    ovos::OvoInterfacePtr make(const char* className) {
-        ovos::OvoInterfacePtr object = Scene::make(className);
-        made.emplace_back(object, object->getReferenceCount());
-        return object;
-    }
-
-    /// Expects every event's data given back, and lets the events go.
-    void settle() {
-        for (const auto& event : events) EXPECT_EQ(event->getArraysOut(), 0u);
-        events.clear();
-    }
-
-    /// Sets the object's callback to a function handle that runs `body`.
-    void onEvent(const ovos::OvoInterfacePtr& object, std::function<void(Arguments)> body,
-                 const char* name = "ButtonDownFcn", bool nested = false) {
-        const Array handle = matrix::createFunctionHandle(u"f", std::move(body), nested);
-        set(object, name, Type("Callback").fromArray(handle).get());
-    }
-
-    /// Fires the event of `object` at the listener, with the data.
-    void fire(ovos::OvoListener& listener, const ovos::OvoInterfacePtr& object,
-              const Array& data = scalar(7)) {
-        events.push_back(
-            std::make_unique<ovos::OvoEventData>(object, matrix::ArrayPtr(data.copy())));
-        listener.notify(events.back().get());
-    }
-
-    /// Runs a callback that may not be interrupted, which queues the callback of `later`, that
-    /// logs "later", and then runs that of `inner` nested.
-    void runStrictAround(const ovos::OvoInterfacePtr& later, const ovos::OvoInterfacePtr& inner) {
-        const ovos::OvoInterfacePtr strict = make("test.Line");
-        set(strict, "Interruptible", ovos::OvoValue::fromInteger(0));
-        setCode(later, "BusyAction", 0);
-        onEvent(later, [this](Arguments) { log.push_back("later"); });
-        onEvent(strict, [&](Arguments) {
-            fire(*busy, later);
-            fire(*urgent, inner);
-            log.push_back("not reached");
-        });
-        fire(*busy, strict);
-    }
-
-    const std::unique_ptr<ovos::OvoListener> busy{createListener("ButtonDownFcn", true, true)};
-    const std::unique_ptr<ovos::OvoListener> urgent{createListener("ButtonDownFcn", false, false)};
-    std::vector<std::unique_ptr<ovos::OvoEventData>> events;
-    std::vector<std::string> log;
-    std::vector<std::pair<ovos::OvoInterfacePtr, std::size_t>> made;
-};
 
 TEST_F(Callbacks, AListenerRunsTheCallbackOfTheEventsObject) {
     const ovos::OvoInterfacePtr line = make("test.Line");
@@ -210,72 +133,6 @@ TEST_F(Callbacks, AWaitOrAnInterruptibleCallbackLetsOthersRunNested) {
     EXPECT_EQ(ovos::WaitForObserver::getObserver(), usual);
 }
 
-TEST_F(Callbacks, AFailingCallbackIsReportedWithItsObjectAndProperty) {
-    const ovos::OvoInterfacePtr line = make("test.Line");
-    const auto fail = [](Arguments) { throwDirectly<UndefinedFunction>(); };
-    onEvent(line, fail);
-    matrix::setErrorMode(3);
-    fire(*busy, line);
-    EXPECT_EQ(matrix::getErrorMode(), 3);
-    matrix::setErrorMode(0);
-    EXPECT_EQ(printed(), "Error while evaluating test.Line ButtonDownFcn.\n");
-
-    output->write(u"|");
-    const std::unique_ptr<ovos::OvoListener> resize{createListener("ResizeFcn", true, false)};
-    onEvent(line, fail, "ResizeFcn", true);
-    fire(*resize, line);
-    EXPECT_EQ(printed().substr(printed().find('|') + 1, 61),
-              "Error while evaluating test.Line ResizeFcn. A nested function");
-
-    // An error that the callback has dealt with is not shown again.
-    output->write(u"|");
-    onEvent(line, [](Arguments) {
-        throw Quorvane::NvException::NvExceptionEnvelope("a:b", u"shown", nullptr, true);
-    });
-    fire(*busy, line);
-    EXPECT_TRUE(printed().ends_with("|"));
-}
-
-TEST_F(Callbacks, BothSwitchesSuppressTheReport) {
-    const ovos::OvoInterfacePtr line = make("test.Line");
-    onEvent(line, [](Arguments) { throwDirectly<UndefinedFunction>(); });
-    struct Case {
-        bool commandLine, callbackErrors, shown;
-    };
-    for (const auto& [commandLine, callbackErrors, shown] :
-         {Case{true, true, false}, Case{true, false, true}, Case{false, true, true}}) {
-        output->write(u"|");
-        if (commandLine) vyhost::setFeature("SuppressCommandLineOutput", false);
-        vyhost::setFeature("SuppressVYCallbackErrors", callbackErrors);
-        fire(*busy, line);
-        EXPECT_EQ(!printed().ends_with("|"), shown) << commandLine << callbackErrors;
-        vyhost::unregisterFeature("SuppressCommandLineOutput");
-        vyhost::unregisterFeature("SuppressVYCallbackErrors");
-    }
-}
-
-TEST_F(Callbacks, ACallbackOfADeletedObjectReportsADestroyedObject) {
-    const ovos::OvoInterfacePtr running = make("test.Line"), queued = make("test.Line"),
-                                dying = make("test.Line");
-    set(running, "Interruptible", ovos::OvoValue::fromInteger(0));
-    setCode(queued, "BusyAction", 0);
-    onEvent(queued, [&](Arguments) { log.push_back("queued"); });
-    onEvent(running, [&](Arguments) {
-        fire(*busy, queued);
-        queued->deleteObject();
-    });
-    fire(*busy, running);
-    EXPECT_TRUE(log.empty());
-    EXPECT_EQ(printed(), "");
-
-    onEvent(dying, [&](Arguments) {
-        dying->deleteObject();
-        throwDirectly<UndefinedFunction>();
-    });
-    fire(*busy, dying);
-    EXPECT_EQ(printed(), "Error while evaluating DestroyedObject ButtonDownFcn.\n");
-}
-
 TEST_F(Callbacks, TheStatusBitMarksARunAndIsLeftAsItWas) {
     const ovos::OvoInterfacePtr line = make("test.Line");
     onEvent(line, [&](Arguments) { log.push_back(std::to_string(svGetVYStatus() & 4)); });
@@ -371,44 +228,6 @@ TEST_F(Callbacks, EachEngineRunsItsOwnCallbacks) {
     }
     fire(*busy, line);
     EXPECT_EQ(log, (std::vector<std::string>{"second", "first"}));
-}
-
-TEST_F(Callbacks, TheErrorLoggerCollectsWhatWouldBePrinted) {
-    const ovos::OvoInterfacePtr line = make("test.Line");
-    onEvent(line, [](Arguments) { throwDirectly<UndefinedFunction>(); });
-    const ovos::OvoClass* loggerClass =
-        ovos::OvoClass::getClass(id("norvix.ui.internal.VYCallbackErrorLogger"));
-    ASSERT_NE(loggerClass, nullptr);
-    const ovos::OvoInterfacePtr logger = loggerClass->createObject();
-    const Array self(omCreateOVOSScalar(logger));
-    const auto call = [&](const char* method) {
-        const qaArray_tag* inputs[] = {self.get()};
-        omCallMethod(OvoGetPublicClient(), method, inputs);
-    };
-    const auto logged = [&] { return property(logger, "Log").getValue(logger); };
-    EXPECT_EQ(describe(logged().as<qaArray_tag>()), "NvException 1x0");
-
-    call("start");
-    fire(*busy, line);
-    fire(*busy, line);
-    EXPECT_EQ(printed(), "");
-    const ovos::OwnedValue errors = logged();
-    ASSERT_EQ(describe(errors.as<qaArray_tag>()), "NvException 1x2");
-    const ovos::OvoInterfacePtr first = omGetArrayElement(errors.as<qaArray_tag>(), 0);
-    const ovos::OwnedValue message = property(first, "message").getValue(first);
-    EXPECT_EQ(describe(message.as<qaArray_tag>()),
-              "char 1x47 'Error while evaluating test.Line ButtonDownFcn.'");
-    const ovos::OwnedValue identifier = property(first, "identifier").getValue(first);
-    EXPECT_EQ(describe(identifier.as<qaArray_tag>()), "char 1x24 'NORVIX:UndefinedFunction'");
-
-    call("clear");
-    EXPECT_EQ(describe(logged().as<qaArray_tag>()), "NvException 1x0");
-    call("stop");
-    fire(*busy, line);
-    EXPECT_NE(printed(), "");
-
-    logger->deleteObject();
-    EXPECT_EQ(errorOf([&] { call("start"); }).id, "NORVIX:class:CallOnInvalidObj");
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ public:
     OvoListener& operator=(const OvoListener&) = delete;
     ~OvoListener();
 
-    /// Listeners of one event hear it in descending order of priority; 0 at first.
+    /// The priority asked for; 0 at first. The reference host dispatches no events itself, so
+    /// whoever calls `notify` decides the order.
     void configure(int priority) { priority_ = priority; }
     int getPriority() const { return priority_; }
 

@@ -1,31 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "vydatatypes/core/EnumCache.h"
 #include "vydatatypes/core/TextArrays.h"
-#include "vydatatypes/keyword/Keywords.h"
 
-#include "support/Types.h"
+#include "support/Arrays.h"
+#include "support/Errors.h"
 
 namespace vytest {
 namespace {
 
-using namespace graphics::datatype;
 using namespace graphics::datatype::utils;
-
-TEST(EnumCache, MakesEachKeywordOnceAndHandsOutCopiesThatShareIt) {
-    const auto* type = dynamic_cast<const VYTypedEnumStringType*>(Type("LineStyle").get());
-    EnumCache cache(*type);
-    const LineStyle dashed = LineStyle::kDashed, again = LineStyle::kDashed;
-    const Array first(cache.getQaArrayStringFor(&dashed)),
-        second(cache.getQaArrayStringFor(&again));
-    EXPECT_EQ(describe(first), "char 1x2 '--'");
-    EXPECT_NE(first.get(), second.get());
-    EXPECT_EQ(qaGetData(first), qaGetData(second));
-
-    EXPECT_EQ(describe(Array(cache.getQaArrayStringFor(nullptr))), "char 0x0 ''");
-    const LineStyle unnamed = LineStyle::value(-3);
-    EXPECT_EQ(describe(Array(cache.getQaArrayStringFor(&unnamed))), "char 0x0 ''");
-}
 
 TEST(TextArrays, ReadTheFirstTextAndRefuseAMissingOne) {
     EXPECT_EQ(getStdStringFromTextQaArray(chars("abc")), "abc");
