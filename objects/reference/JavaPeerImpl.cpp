@@ -4,6 +4,7 @@
 
 #include "frame/TypeDefinition.h"
 #include "java/GenericJavaConverter.h"
+#include "java/JavaConverterUtils.h"
 
 namespace graphics::datatype {
 namespace {
@@ -32,8 +33,7 @@ void JavaPeer::setJavaReference(jobject object) {
 
 bool JavaPeer::operator==(const JavaPeer& other) const {
     if (!reference_ || !other.reference_) return reference_ == other.reference_;
-    JNIEnv* env = GetJNIEnv();
-    return env && env->IsSameObject(reference_.get(), other.reference_.get()) == JNI_TRUE;
+    return isSameJavaObject(reference_.get(), other.reference_.get());
 }
 
 ovos::OvoValue JavaPeerMC::to(ovos::OvoValue value) const {

@@ -73,6 +73,11 @@ void throwJavaException(JNIEnv* env, std::string_view message, const std::string
     }
 }
 
+bool isSameJavaObject(jobject first, jobject second) noexcept {
+    JNIEnv* env = GetJNIEnv();
+    return env && env->IsSameObject(first, second) == JNI_TRUE;
+}
+
 bool getStringsFromJavaStringArray(JNIEnv* env, jobject array, std::vector<std::u16string>& out) {
     const JavaInput strings(env, array, javaStringArray);
     for (int i = 0, count = strings.length(); i < count; ++i) {

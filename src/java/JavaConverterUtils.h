@@ -21,6 +21,9 @@ void setJavaException(JNIEnv* env, const char* slashedClassName, std::string_vie
 void throwJavaException(JNIEnv* env, std::string_view message, const std::string& className,
                         std::string_view file, int line) noexcept;
 
+/// Whether the two references name one Java object; false where this thread has no virtual machine.
+bool isSameJavaObject(jobject first, jobject second) noexcept;
+
 /// Appends the elements of a `String[]`, a null one as the empty text. Raises
 /// InputParameterInstance for any other object.
 bool getStringsFromJavaStringArray(JNIEnv* env, jobject array, std::vector<std::u16string>& out);
