@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -61,9 +62,10 @@ Allocations allocationsOfOneCall(const Work& work) {
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 
 void printTime(const std::string& label, double nanoseconds) {
-    const bool isLong = nanoseconds >= 1e6;
-    std::printf("  %-34s %10.2f %s\n", label.c_str(), isLong ? nanoseconds / 1e6 : nanoseconds,
-                isLong ? "ms" : "ns");
+    const auto [scale, unit] = nanoseconds >= 1e6   ? std::pair(1e6, "ms")
+                               : nanoseconds >= 1e3 ? std::pair(1e3, "\u00b5s")
+                                                    : std::pair(1.0, "ns");
+    std::printf("  %-34s %10.2f %s\n", label.c_str(), nanoseconds / scale, unit);
 }
 
 bool printLimit(const char* label, std::size_t figure, std::optional<std::size_t> limit) {
