@@ -1,0 +1,68 @@
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+
+#include "vydatatypes/core/PlainText.h"
+
+// A search of names kept in byte order for those that a text, read in lower case, begins. Those
+// names follow one another, from the first that is not below the text; a name equal to the text
+// would be the first of them. So one binary search and a look at two names answer it, without a
+// copy of the text.
+
+namespace graphics::datatype {
+
+/// Where a stored name stands in byte order to the text looked for.
+enum class Placing { before, equal, begunByText, after };
+
+/// `name` against `text` taken in lower case and, with `skipSpace`, without its white space.
+inline Placing placing(std::string_view name, std::string_view text, bool skipSpace) {
+    std::size_t at = 0;
+    for (const char character : text) {
+        if (skipSpace && isAsciiSpace(character)) continue;
+        if (at == name.size()) return Placing::before;
+        const auto stored = static_cast<unsigned char>(name[at]);
+        const auto given = static_cast<unsigned char>(toAsciiLower(character));
+        if (stored != given) return stored < given ? Placing::before : Placing::after;
+        ++at;
+    }
+    return at == name.size() ? Placing::equal : Placing::begunByText;
+}
+
+template <class Iterator>
+struct NameMatch {
+    enum Kind {
+        none,
+        /// `found` equals the text; other names may begin with it too.
+        equal,
+        /// `found` is the only name that begins with the text.
+        only,
+        /// Several names begin with the text, and none equals it.
+        several,
+    };
+    Kind kind;
+    Iterator found;
+};
+
+/// Among the entries `[first, last)`, whose names are in byte order, those that the text begins;
+/// `place` gives an entry's `Placing` to the text.
+template <class Iterator, class Place>
+NameMatch<Iterator> findByBeginning(Iterator first, Iterator last, Place place) {
+    using Match = NameMatch<Iterator>;
+    const Iterator found = std::partition_point(
+        first, last, [&](const auto& entry) { return place(entry) == Placing::before; });
+    if (found == last) return {Match::none, last};
+    switch (place(*found)) {
+        case Placing::equal:
+            return {Match::equal, found};
+        case Placing::begunByText: {
+            const Iterator next = std::next(found);
+            const bool several = next != last && place(*next) == Placing::begunByText;
+            return {several ? Match::several : Match::only, found};
+        }
+        default:
+            return {Match::none, last};
+    }
+}
+
+}  // namespace graphics::datatype
