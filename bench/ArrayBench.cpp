@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,20 +26,31 @@ void compareEquality(const std::string& size, const Array& first, Target target)
     compare("equality of " + size + " doubles", compareValues, {"memcmp", compareBytes}, target);
 }
 
-/// The arrays are scanned in turn.
-void compareExtremes(const std::string& size, const std::vector<Array>& arrays) {
-    const auto scanNewValue = [arrays, turn = std::size_t{0}]() mutable {
+void compareExtremes(const std::string& size, const std::vector<Array>& arrays,
+                     std::optional<double> readRatio = std::nullopt) {
+    const Work scanNewValue = inTurns(arrays, [](const Array& array) {
         double min, max;
-        MinMaxArrayBase(arrays[turn++ % arrays.size()].get()).getMinMax(min, max, false);
+        MinMaxArrayBase(array.get()).getMinMax(min, max, false);
         return max - min;
-    };
-    const auto scanPlainly = [arrays, turn = std::size_t{0}]() mutable {
-        const auto elements = elementsOf<double>(arrays[turn++ % arrays.size()]);
+    });
+    const Work scanPlainly = inTurns(arrays, [](const Array& array) {
+        const auto elements = elementsOf<double>(array);
         const auto [min, max] = std::minmax_element(elements.begin(), elements.end());
         return *max - *min;
-    };
-    compare("minimum and maximum of " + size + " doubles", scanNewValue,
-            {"std::minmax_element", scanPlainly}, {.ratio = 1.0 / 6});
+    });
+    const std::string name = "minimum and maximum of " + size + " doubles";
+    compare(name, scanNewValue, {"std::minmax_element", scanPlainly}, {.ratio = 1.0 / 6});
+    if (readRatio) compare(name, scanNewValue, oneRead(arrays), {.ratio = *readRatio});
+}
+
+/// Arrays of random doubles, together small enough for a core's own cache, without one byte value
+/// so that `oneRead` reads them whole.
+std::vector<Array> manyArrays(std::size_t count, std::size_t size) {
+    std::vector<Array> arrays;
+    for (unsigned seed = 0; seed < count; ++seed) {
+        arrays.push_back(randomDoubles(size, 1, seed, 0x5a));
+    }
+    return arrays;
 }
 
 }  // namespace
@@ -50,8 +62,7 @@ VY_BENCHMARKS {
 
     // A value is scanned once. Given one short array over and over, the processor would learn every
     // branch of the baseline by heart.
-    std::vector<Array> manySmall;
-    for (unsigned seed = 0; seed < 64; ++seed) manySmall.push_back(randomDoubles(10'000, 1, seed));
-    compareExtremes("10,000", manySmall);
+    compareExtremes("1,000", manyArrays(64, 1'000), 4);
+    compareExtremes("10,000", manyArrays(16, 10'000), 1.5);
     compareExtremes("10,000,000", {large});
 }

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "vyhost/array/ClassDispatch.h"
 #include "vyhost/foundation/Exception.h"
@@ -14,9 +16,9 @@ namespace {
 
 /// Whole numbers from `least` up.
 template <class T>
-Array wholeNumbers(std::size_t rows, std::size_t columns, int least = 1) {
+Array wholeNumbers(std::size_t rows, std::size_t columns, int least = 1, unsigned seed = 1) {
     const Array array = share(qaCreateNumericMatrix(rows, columns, matrix::classIdOf<T>, qaREAL));
-    std::minstd_rand random;
+    std::minstd_rand random(seed);
     std::generate_n(static_cast<T*>(qaGetWritableData(array.get())), rows * columns,
                     [&] { return static_cast<T>(least + static_cast<int>(random() % 1000)); });
     return array;
@@ -30,8 +32,9 @@ Work setCopyAndReadBack(std::size_t rows) {
     };
 }
 
-Work validate(const char* typeName, const Array& array) {
-    return [type = Type(typeName), array] {
+/// Whether the array makes a value of the type, which is then destroyed.
+auto validator(const char* typeName) {
+    return [type = Type(typeName)](const Array& array) {
         try {
             type.fromArray(array);
             return true;
@@ -39,6 +42,20 @@ Work validate(const char* typeName, const Array& array) {
             return false;
         }
     };
+}
+
+Work validate(const char* typeName, const Array& array) {
+    return [check = validator(typeName), array] { return check(array); };
+}
+
+/// Validation of the face lists in turn, beside one read of them.
+void compareFaces(const std::string& size, std::size_t rows, std::size_t count, double ratio) {
+    std::vector<Array> faces;
+    for (unsigned seed = 1; seed <= count; ++seed) {
+        faces.push_back(wholeNumbers<double>(rows, 4, 1, seed));
+    }
+    compare("validate " + size + " doubles as PatchFaces", inTurns(faces, validator("PatchFaces")),
+            oneRead(faces), {.ratio = ratio});
 }
 
 template <class T, class Rule>
@@ -66,6 +83,9 @@ VY_BENCHMARKS {
     compare("validate 10,000,000 singles as PrimitiveVertexData",
             validate("PrimitiveVertexData", vertices),
             plainScan<float>(vertices, [](float x) { return std::isfinite(x); }), {.ratio = 0.5});
+
+    compareFaces("1,000", 250, 64, 10);
+    compareFaces("10,000", 2'500, 16, 4);
 
     compare("refuse 10,000,000 PatchFaces out of range",
             validate("PatchFaces", wholeNumbers<double>(2'500'000, 4, -2000)),

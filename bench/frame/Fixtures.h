@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "vyhost/array/Array.h"
 #include "vyhost/objects/Conversion.h"
@@ -29,8 +32,23 @@ std::span<const T> elementsOf(const Array& array) {
     return {static_cast<const T*>(qaGetData(array.get())), qaGetNumberOfElements(array.get())};
 }
 
-/// Evenly spread between 0 and 1, and the same for the same seed.
-Array randomDoubles(std::size_t rows, std::size_t columns = 1, unsigned seed = 0);
+/// Evenly spread between 0 and 1, and the same for the same seed. With `lacking`, no byte of the
+/// data has that value.
+Array randomDoubles(std::size_t rows, std::size_t columns = 1, unsigned seed = 0,
+                    std::optional<unsigned char> lacking = std::nullopt);
+
+/// A work that scans the next of the arrays at each call, so that no branch of a short scan is
+/// learnt by heart.
+template <class Scan>
+Work inTurns(std::vector<Array> arrays, Scan scan) {
+    return [arrays = std::move(arrays), scan, turn = std::size_t{0}]() mutable {
+        return scan(arrays[turn++ % arrays.size()]);
+    };
+}
+
+/// The least that any check of every element costs: one read of the arrays' bytes, in the same
+/// turns as `inTurns`, by `memchr` for a byte value that none of them holds.
+Baseline oneRead(std::vector<Array> arrays);
 
 /// A real double row of the numbers.
 Array doubleRow(std::initializer_list<double> numbers);
@@ -48,5 +66,11 @@ struct Type {
     const ovos::OvoTypeConversion* arrayConversion;
     const ovos::OvoTypeConversion* textConversion;
 };
+
+/// The text to a value of the type, then destroyed.
+Work textToValue(const char* typeName, const char* text);
+
+/// The array to a value of the type, then destroyed.
+Work arrayToValue(const char* typeName, const Array& array);
 
 }  // namespace vybench
