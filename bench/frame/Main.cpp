@@ -139,16 +139,16 @@ void summarise(const std::vector<Row>& rows, std::size_t rounds) {
                         row.comparison->target.ratio, row.comparison->label().c_str());
         }
     }
-    std::string without;
+    std::vector<const char*> without;
 #ifdef VYBENCH_WITHOUT_QT
-    without += " Qt 6";
+    without.push_back("Qt 6");
 #endif
 #ifdef VYBENCH_WITHOUT_GOBJECT
-    without += " GObject";
+    without.push_back("GObject");
 #endif
-    if (!without.empty()) {
-        std::printf("  not measured: the rows beside%s, which this build was made without\n",
-                    without.c_str());
+    for (const char* peer : without) {
+        std::printf("  not measured: the rows beside %s, which this build was made without\n",
+                    peer);
     }
 }
 
