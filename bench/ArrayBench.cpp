@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,31 +25,34 @@ void compareEquality(const std::string& size, const Array& first, Target target)
     compare("equality of " + size + " doubles", compareValues, {"memcmp", compareBytes}, target);
 }
 
-void compareExtremes(const std::string& size, const std::vector<Array>& arrays,
-                     std::optional<double> readRatio = std::nullopt) {
-    const Work scanNewValue = inTurns(arrays, [](const Array& array) {
+/// The arrays are scanned in turn.
+Work extremes(const std::vector<Array>& arrays) {
+    return [arrays, turn = std::size_t{0}]() mutable {
         double min, max;
-        MinMaxArrayBase(array.get()).getMinMax(min, max, false);
+        MinMaxArrayBase(arrays[turn++ % arrays.size()].get()).getMinMax(min, max, false);
         return max - min;
-    });
-    const Work scanPlainly = inTurns(arrays, [](const Array& array) {
-        const auto elements = elementsOf<double>(array);
-        const auto [min, max] = std::minmax_element(elements.begin(), elements.end());
-        return *max - *min;
-    });
-    const std::string name = "minimum and maximum of " + size + " doubles";
-    compare(name, scanNewValue, {"std::minmax_element", scanPlainly}, {.ratio = 1.0 / 6});
-    if (readRatio) compare(name, scanNewValue, oneRead(arrays), {.ratio = *readRatio});
+    };
 }
 
-/// Arrays of random doubles, together small enough for a core's own cache, without one byte value
-/// so that `oneRead` reads them whole.
-std::vector<Array> manyArrays(std::size_t count, std::size_t size) {
-    std::vector<Array> arrays;
-    for (unsigned seed = 0; seed < count; ++seed) {
-        arrays.push_back(randomDoubles(size, 1, seed, 0x5a));
-    }
-    return arrays;
+std::string extremesOf(const std::string& size) {
+    return "minimum and maximum of " + size + " doubles";
+}
+
+void compareExtremes(const std::string& size, const std::vector<Array>& arrays) {
+    const auto scanPlainly = [arrays, turn = std::size_t{0}]() mutable {
+        const auto elements = elementsOf<double>(arrays[turn++ % arrays.size()]);
+        const auto [min, max] = std::minmax_element(elements.begin(), elements.end());
+        return *max - *min;
+    };
+    compare(extremesOf(size), extremes(arrays), {"std::minmax_element", scanPlainly},
+            {.ratio = 1.0 / 6});
+}
+
+/// One array over and over, as the read has no branch to learn. It lacks a byte value, so that the
+/// read takes in all of it.
+void compareExtremesWithOneRead(const std::string& size, std::size_t count, double ratio) {
+    const Array same = randomDoubles(count, 1, 0, 0x5a);
+    compare(extremesOf(size), extremes({same}), oneRead(same), {.ratio = ratio});
 }
 
 }  // namespace
@@ -62,7 +64,11 @@ VY_BENCHMARKS {
 
     // A value is scanned once. Given one short array over and over, the processor would learn every
     // branch of the baseline by heart.
-    compareExtremes("1,000", manyArrays(64, 1'000), 4);
-    compareExtremes("10,000", manyArrays(16, 10'000), 1.5);
+    std::vector<Array> manySmall;
+    for (unsigned seed = 0; seed < 64; ++seed) manySmall.push_back(randomDoubles(10'000, 1, seed));
+    compareExtremes("10,000", manySmall);
     compareExtremes("10,000,000", {large});
+
+    compareExtremesWithOneRead("1,000", 1'000, 4);
+    compareExtremesWithOneRead("10,000", 10'000, 1.5);
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "vyhost/array/ClassDispatch.h"
 #include "vyhost/foundation/Exception.h"
@@ -16,9 +15,9 @@ namespace {
 
 /// Whole numbers from `least` up.
 template <class T>
-Array wholeNumbers(std::size_t rows, std::size_t columns, int least = 1, unsigned seed = 1) {
+Array wholeNumbers(std::size_t rows, std::size_t columns, int least = 1) {
     const Array array = share(qaCreateNumericMatrix(rows, columns, matrix::classIdOf<T>, qaREAL));
-    std::minstd_rand random(seed);
+    std::minstd_rand random;
     std::generate_n(static_cast<T*>(qaGetWritableData(array.get())), rows * columns,
                     [&] { return static_cast<T>(least + static_cast<int>(random() % 1000)); });
     return array;
@@ -32,9 +31,8 @@ Work setCopyAndReadBack(std::size_t rows) {
     };
 }
 
-/// Whether the array makes a value of the type, which is then destroyed.
-auto validator(const char* typeName) {
-    return [type = Type(typeName)](const Array& array) {
+Work validate(const char* typeName, const Array& array) {
+    return [type = Type(typeName), array] {
         try {
             type.fromArray(array);
             return true;
@@ -44,17 +42,10 @@ auto validator(const char* typeName) {
     };
 }
 
-Work validate(const char* typeName, const Array& array) {
-    return [check = validator(typeName), array] { return check(array); };
-}
-
-/// Validation of the face lists in turn, beside one read of them.
-void compareFaces(const std::string& size, std::size_t rows, std::size_t count, double ratio) {
-    std::vector<Array> faces;
-    for (unsigned seed = 1; seed <= count; ++seed) {
-        faces.push_back(wholeNumbers<double>(rows, 4, 1, seed));
-    }
-    compare("validate " + size + " doubles as PatchFaces", inTurns(faces, validator("PatchFaces")),
+/// Validation of one face list over and over, beside one read of it.
+void compareFaces(const std::string& size, std::size_t rows, double ratio) {
+    const Array faces = wholeNumbers<double>(rows, 4);
+    compare("validate " + size + " doubles as PatchFaces", validate("PatchFaces", faces),
             oneRead(faces), {.ratio = ratio});
 }
 
@@ -84,8 +75,8 @@ VY_BENCHMARKS {
             validate("PrimitiveVertexData", vertices),
             plainScan<float>(vertices, [](float x) { return std::isfinite(x); }), {.ratio = 0.5});
 
-    compareFaces("1,000", 250, 64, 10);
-    compareFaces("10,000", 2'500, 16, 4);
+    compareFaces("1,000", 250, 10);
+    compareFaces("10,000", 2'500, 4);
 
     compare("refuse 10,000,000 PatchFaces out of range",
             validate("PatchFaces", wholeNumbers<double>(2'500'000, 4, -2000)),

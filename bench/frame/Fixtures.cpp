@@ -38,21 +38,16 @@ Array randomDoubles(std::size_t rows, std::size_t columns, unsigned seed,
     return array;
 }
 
-Baseline oneRead(std::vector<Array> arrays) {
+Baseline oneRead(const Array& array) {
+    const auto* bytes = static_cast<const unsigned char*>(qaGetData(array.get()));
+    const std::size_t size = qaGetNumberOfElements(array.get()) * qaGetElementSize(array.get());
     std::array<bool, 256> held{};
-    for (const Array& array : arrays) {
-        const auto* bytes = static_cast<const unsigned char*>(qaGetData(array.get()));
-        const std::size_t size = qaGetNumberOfElements(array.get()) * qaGetElementSize(array.get());
-        for (std::size_t i = 0; i < size; ++i) held[bytes[i]] = true;
-    }
+    for (std::size_t i = 0; i < size; ++i) held[bytes[i]] = true;
     const auto absent = std::find(held.begin(), held.end(), false);
-    if (absent == held.end()) throw std::invalid_argument("the arrays hold every byte value");
-    const int sought = static_cast<int>(absent - held.begin());
-    return {"one read (memchr)", inTurns(std::move(arrays), [sought](const Array& array) {
-                return std::memchr(
-                    qaGetData(array.get()), sought,
-                    qaGetNumberOfElements(array.get()) * qaGetElementSize(array.get()));
-            })};
+    if (absent == held.end()) throw std::invalid_argument("the array holds every byte value");
+    return {"one read (memchr)", [array, size, sought = static_cast<int>(absent - held.begin())] {
+                return std::memchr(qaGetData(array.get()), sought, size);
+            }};
 }
 
 Array doubleRow(std::initializer_list<double> numbers) {

@@ -6,8 +6,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "vyhost/array/Array.h"
 #include "vyhost/objects/Conversion.h"
@@ -37,18 +35,9 @@ std::span<const T> elementsOf(const Array& array) {
 Array randomDoubles(std::size_t rows, std::size_t columns = 1, unsigned seed = 0,
                     std::optional<unsigned char> lacking = std::nullopt);
 
-/// A work that scans the next of the arrays at each call, so that no branch of a short scan is
-/// learnt by heart.
-template <class Scan>
-Work inTurns(std::vector<Array> arrays, Scan scan) {
-    return [arrays = std::move(arrays), scan, turn = std::size_t{0}]() mutable {
-        return scan(arrays[turn++ % arrays.size()]);
-    };
-}
-
-/// The least that any check of every element costs: one read of the arrays' bytes, in the same
-/// turns as `inTurns`, by `memchr` for a byte value that none of them holds.
-Baseline oneRead(std::vector<Array> arrays);
+/// The least that any check of every element costs: one read of the array's bytes, by `memchr` for
+/// a byte value that it does not hold.
+Baseline oneRead(const Array& array);
 
 /// A real double row of the numbers.
 Array doubleRow(std::initializer_list<double> numbers);
