@@ -114,9 +114,9 @@ bool report(const Row& row) {
     std::printf("%s\n", comparison.name.c_str());
     printTime("time", row.nanoseconds);
     printTime(comparison.baseline.name, row.baselineNanoseconds);
-    std::printf("  %-44s %9.3g    at most %-7.3g %s\n", "ratio, median of the rounds",
+    std::printf("  %-44s %#9.3g    at most %-7.3g %s\n", "ratio, median of the rounds",
                 row.ratio.median, comparison.target.ratio, verdict(row.timeMet));
-    std::printf("  %-44s %9s    quartiles %.3g-%.3g, range %.3g-%.3g\n", "spread", "",
+    std::printf("  %-44s %9s    quartiles %#.3g-%#.3g, range %#.3g-%#.3g\n", "spread", "",
                 row.ratio.lowerQuartile, row.ratio.upperQuartile, row.ratio.least, row.ratio.most);
 
     const Allocations made = allocationsOf([&] { comparison.work.repeat(1); });
@@ -135,7 +135,7 @@ void summarise(const std::vector<Row>& rows, std::size_t rounds) {
                     met == (shown ? 0 : rows.size()) ? " none" : "");
         for (const Row& row : rows) {
             if (row.timeMet != shown) continue;
-            std::printf("    %-6.3g at most %-6.3g %s\n", row.ratio.median,
+            std::printf("    %#-6.3g at most %-6.3g %s\n", row.ratio.median,
                         row.comparison->target.ratio, row.comparison->label().c_str());
         }
     }
@@ -157,7 +157,7 @@ void printMarkdown(const std::vector<Row>& rows) {
     std::printf("|---|---|---|---|---|---|\n");
     for (const Row& row : rows) {
         const Comparison& comparison = *row.comparison;
-        std::printf("| %s | %s | %.3g | %.3g-%.3g | %.3g-%.3g | at most %.3g%s |\n",
+        std::printf("| %s | %s | %#.3g | %#.3g-%#.3g | %#.3g-%#.3g | at most %.3g%s |\n",
                     comparison.name.c_str(), comparison.baseline.name.c_str(), row.ratio.median,
                     row.ratio.lowerQuartile, row.ratio.upperQuartile, row.ratio.least,
                     row.ratio.most, comparison.target.ratio, row.timeMet ? "" : ", missed");
