@@ -15,6 +15,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -192,6 +193,12 @@ int run(const Options& options) {
         std::fputs("allocations cannot be counted in this build\n", stderr);
         return EXIT_FAILURE;
     }
+
+    // Once a second thread has ever run, the C library's heap locks on calls that it made without a
+    // lock before, and the library starts worker threads for large arrays. One thread started here
+    // puts every row under that cost, whichever rows run and in whatever order, as in a host, which
+    // always runs several threads.
+    std::thread([] {}).join();
 
     NVInitialize_vydatatypes();
     const std::vector<Comparison> comparisons = declareComparisons();
