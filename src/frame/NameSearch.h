@@ -18,8 +18,20 @@ enum class Placing { before, equal, begunByText, after };
 /// `name` against `text` taken in lower case and, with `skipSpace`, without its white space.
 inline Placing placing(std::string_view name, std::string_view text, bool skipSpace) {
     std::size_t at = 0;
+    if (!skipSpace) {
+        // The same, in a tighter loop.
+        const std::size_t common = std::min(name.size(), text.size());
+        while (at < common && name[at] == toAsciiLower(text[at])) ++at;
+        if (at < common) {
+            const auto stored = static_cast<unsigned char>(name[at]);
+            return stored < static_cast<unsigned char>(toAsciiLower(text[at])) ? Placing::before
+                                                                               : Placing::after;
+        }
+        if (name.size() == text.size()) return Placing::equal;
+        return name.size() < text.size() ? Placing::before : Placing::begunByText;
+    }
     for (const char character : text) {
-        if (skipSpace && isAsciiSpace(character)) continue;
+        if (isAsciiSpace(character)) continue;
         if (at == name.size()) return Placing::before;
         const auto stored = static_cast<unsigned char>(name[at]);
         const auto given = static_cast<unsigned char>(toAsciiLower(character));
@@ -49,20 +61,28 @@ struct NameMatch {
 template <class Iterator, class Place>
 NameMatch<Iterator> findByBeginning(Iterator first, Iterator last, Place place) {
     using Match = NameMatch<Iterator>;
-    const Iterator found = std::partition_point(
-        first, last, [&](const auto& entry) { return place(entry) == Placing::before; });
-    if (found == last) return {Match::none, last};
-    switch (place(*found)) {
-        case Placing::equal:
-            return {Match::equal, found};
-        case Placing::begunByText: {
-            const Iterator next = std::next(found);
-            const bool several = next != last && place(*next) == Placing::begunByText;
-            return {several ? Match::several : Match::only, found};
+    // A binary search for the first entry not before the text, which keeps that entry's placing:
+    // the last entry found not before the text is the one where the search ends.
+    auto count = std::distance(first, last);
+    Placing found = Placing::after;
+    while (count > 0) {
+        const auto half = count / 2;
+        const Iterator middle = std::next(first, half);
+        const Placing placed = place(*middle);
+        if (placed == Placing::before) {
+            first = std::next(middle);
+            count -= half + 1;
+        } else {
+            found = placed;
+            count = half;
         }
-        default:
-            return {Match::none, last};
     }
+    if (first == last) return {Match::none, last};
+    if (found == Placing::equal) return {Match::equal, first};
+    if (found != Placing::begunByText) return {Match::none, last};
+    const Iterator next = std::next(first);
+    const bool several = next != last && place(*next) == Placing::begunByText;
+    return {several ? Match::several : Match::only, first};
 }
 
 }  // namespace graphics::datatype

@@ -1,5 +1,9 @@
+#include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -169,6 +173,79 @@ TEST(ColorNameTable, AddsNamesThatNoneBeginsWith) {
         EXPECT_EQ(components(RGBColor("bright")), (std::vector<double>{0.25, 0, 0, 1}));
         table.addNamedColor("red", 0.5, 0, 0, true);
         EXPECT_EQ(components(RGBColor("r")), (std::vector<double>{0.5, 0, 0, 1}));
+
+        // A name that begins with "#" is read before any code, and so are its beginnings.
+        EXPECT_EQ(components(RGBColor("#abcdef"))[0], 0xab / 255.0);
+        table.addNamedColor("#abcdef", 0.5, 0.5, 0.5, false);
+        for (const char* text : {"#abcdef", " #ABCDEF", "#ab", "#"}) {
+            EXPECT_EQ(components(RGBColor(text)), (std::vector<double>{0.5, 0.5, 0.5, 1})) << text;
+        }
+        EXPECT_EQ(components(RGBColor("#abc")), (std::vector<double>{0.5, 0.5, 0.5, 1}));
+        EXPECT_EQ(components(RGBColor("#abd")),
+                  (std::vector<double>{0xaa / 255.0, 0xbb / 255.0, 0xdd / 255.0, 1}));
+    });
+}
+
+TEST(ColorNameTable, ReadersSeeEveryNameAddedBeforeTheyRead) {
+    inOwnProcess([] {
+        ColorNameTable& table = ColorNameTable::getInstance();
+        // Names of many first bytes, none of which begins another.
+        const auto name = [](int n) {
+            const char initials[] = "adefhijlnopqstuvxz";
+            char text[8];
+            std::snprintf(text, sizeof text, "%c%04d", initials[n % 18], n);
+            return std::string(text);
+        };
+        constexpr int names = 300;
+        std::atomic<int> added{0};
+        std::vector<std::thread> readers;
+        for (int i = 0; i < 3; ++i) {
+            readers.emplace_back([&] {
+                for (int seen = 0; seen < names;) {
+                    seen = added.load(std::memory_order_acquire);
+                    if (seen == 0) continue;
+                    const std::string last = name(seen - 1);
+                    ASSERT_TRUE(table.contains(last)) << last;
+                    ASSERT_EQ(table.lookup(last).green, (seen - 1) / 1000.0) << last;
+                }
+            });
+        }
+        for (int n = 0; n < names; ++n) {
+            table.addNamedColor(name(n), 0, n / 1000.0, 0, false);
+            added.store(n + 1, std::memory_order_release);
+        }
+        for (std::thread& reader : readers) reader.join();
+    });
+}
+
+/// Reads a colour as its thread ends, after the thread's hold on the names it read last is gone.
+struct ReadAtThreadEnd {
+    std::vector<double>* read = nullptr;
+
+    ~ReadAtThreadEnd() {
+        if (read) *read = components(RGBColor("lastcolor"));
+    }
+};
+
+TEST(ColorNameTable, ReadsFromTheLastDestructorsOfAThread) {
+    inOwnProcess([] {
+        ColorNameTable& table = ColorNameTable::getInstance();
+        std::vector<double> read;
+        std::atomic<int> step{0};
+        std::thread reader([&] {
+            // Made before the thread's first read of a colour, so destroyed after what it kept.
+            thread_local ReadAtThreadEnd atEnd;
+            atEnd.read = &read;
+            EXPECT_EQ(components(RGBColor("red")), (std::vector<double>{1, 0, 0, 1}));
+            step.store(1);
+            while (step.load() != 2) std::this_thread::yield();
+        });
+        while (step.load() != 1) std::this_thread::yield();
+        // The names that the reader holds are replaced, so that only it keeps them.
+        table.addNamedColor("lastcolor", 0.25, 0.5, 0.75, false);
+        step.store(2);
+        reader.join();
+        EXPECT_EQ(read, (std::vector<double>{0.25, 0.5, 0.75, 1}));
     });
 }
 
