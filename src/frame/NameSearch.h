@@ -1,6 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "vydatatypes/core/PlainText.h"
@@ -15,12 +18,67 @@ namespace graphics::datatype {
 /// Where a stored name stands in byte order to the text looked for.
 enum class Placing { before, equal, begunByText, after };
 
+namespace name_search {
+
+/// Each byte as `toAsciiLower` makes it, eight at a time: a byte's top bit is set in `fromA` from
+/// 'A' up and in `pastZ` past 'Z', without a carry into the next byte, and a byte whose own top
+/// bit is set is no letter.
+constexpr std::uint64_t lowered(std::uint64_t bytes) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    const std::uint64_t low = bytes & 0x7f * ones;
+    const std::uint64_t fromA = low + (0x80 - 'A') * ones;
+    const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * ones;
+    return bytes | ((fromA ^ pastZ) & ~bytes & 0x80 * ones) >> 2;
+}
+
+template <class Word>
+std::uint64_t wordAt(const char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+/// Whether the words of `name` and of `text` lowered, read at `at`, differ, and if so, where the
+/// first byte that differs places the name. On a machine that keeps the first byte lowest.
+template <class Word>
+bool differs(std::string_view name, std::string_view text, std::size_t at, Placing& placed) {
+    const std::uint64_t stored = wordAt<Word>(name.data() + at);
+    const std::uint64_t given = lowered(wordAt<Word>(text.data() + at));
+    if (stored == given) return false;
+    const int shift = std::countr_zero(stored ^ given) & ~7;
+    placed = (stored >> shift & 0xff) < (given >> shift & 0xff) ? Placing::before : Placing::after;
+    return true;
+}
+
+}  // namespace name_search
+
 /// `name` against `text` taken in lower case and, with `skipSpace`, without its white space.
 inline Placing placing(std::string_view name, std::string_view text, bool skipSpace) {
     std::size_t at = 0;
     if (!skipSpace) {
-        // The same, in a tighter loop.
+        // The same, a word at a time where both have four bytes or more in common. A last word
+        // that overlaps the one before it finds its first difference past the bytes already
+        // found equal.
         const std::size_t common = std::min(name.size(), text.size());
+        if constexpr (std::endian::native == std::endian::little) {
+            using name_search::differs;
+            Placing placed;
+            if (common >= 8) {
+                for (; at + 8 <= common; at += 8) {
+                    if (differs<std::uint64_t>(name, text, at, placed)) return placed;
+                }
+                if (at < common && differs<std::uint64_t>(name, text, common - 8, placed)) {
+                    return placed;
+                }
+                at = common;
+            } else if (common >= 4) {
+                if (differs<std::uint32_t>(name, text, 0, placed) ||
+                    differs<std::uint32_t>(name, text, common - 4, placed)) {
+                    return placed;
+                }
+                at = common;
+            }
+        }
         while (at < common && name[at] == toAsciiLower(text[at])) ++at;
         if (at < common) {
             const auto stored = static_cast<unsigned char>(name[at]);

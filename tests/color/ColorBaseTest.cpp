@@ -186,6 +186,83 @@ TEST(ColorNameTable, AddsNamesThatNoneBeginsWith) {
     });
 }
 
+TEST(ColorNameTable, FindsWhatTheRuleOfBeginningsFinds) {
+    inOwnProcess([] {
+        ColorNameTable& table = ColorNameTable::getInstance();
+        // Names that differ in the bytes next to the letters, in bytes whose top bit is set, and
+        // at every place up to past the first eight; "pkzzzz" and "qkzzzzzzzz" are below the
+        // beginnings of the names after them, with which they are compared first, by the first
+        // byte that differs, and above them by the last.
+        const std::vector<std::string> added = {
+            "@x",
+            "[x",
+            "`x",
+            "{x",
+            "\301bcd",
+            "\332bcdefghi",
+            "\341bcd",
+            "abc",
+            "abcd",
+            "abcde",
+            "abcdefg",
+            "abcdefgh",
+            "abcdefghi",
+            "abcdefghijklmnop",
+            "abcdefghijklmnoq",
+            "abcdefghijklmnopqrs",
+            "zyxwvutsrqponm",
+            "pa",
+            "pkzzzz",
+            "pmaaaab",
+            "qa",
+            "qkzzzzzzzz",
+            "qmaaaaaaaab",
+        };
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            table.addNamedColor(added[i], 0, 0, (i + 1) / 100.0, true);
+        }
+        const ColorNameTable::ColorMap rows = table.getColorMap();
+        std::vector<std::string> texts;
+        for (const auto& [name, color] : rows) {
+            for (std::size_t size = 0; size <= name.size(); ++size) {
+                std::string text = name.substr(0, size);
+                texts.push_back(text);
+                for (char& c : text) c = static_cast<char>(std::toupper(c));
+                texts.push_back(text);
+                if (size == 0) continue;
+                // One byte more or less, alone or before others that differ the other way.
+                text = name.substr(0, size);
+                ++text.back();
+                texts.push_back(text);
+                texts.push_back(text + "AAAAAAA");
+                text.back() = static_cast<char>(text.back() - 2);
+                texts.push_back(text);
+                texts.push_back(text + "zzzzzzz");
+            }
+            texts.push_back(name + "x");
+        }
+        for (const std::string& text : texts) {
+            std::string lower = text;
+            for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+            std::vector<std::string> begun;
+            for (const auto& [name, color] : rows) {
+                if (name.starts_with(lower)) begun.push_back(name);
+            }
+            const bool exact = rows.count(lower) == 1;
+            ASSERT_EQ(table.contains(text), !begun.empty()) << text;
+            if (begun.size() > 1 && !exact) {
+                ASSERT_EQ(errorOf([&] { table.lookup(text); }).id,
+                          "NORVIX:datatypes:RGBAColor:AmbiguousName")
+                    << text;
+            } else {
+                const NamedColor expected =
+                    begun.empty() ? NamedColor{0, 0, 0} : rows.at(exact ? lower : begun[0]);
+                ASSERT_EQ(table.lookup(text), expected) << text;
+            }
+        }
+    });
+}
+
 TEST(ColorNameTable, ReadersSeeEveryNameAddedBeforeTheyRead) {
     inOwnProcess([] {
         ColorNameTable& table = ColorNameTable::getInstance();
