@@ -106,6 +106,32 @@ TEST(ColorText, ReadsNamesCodesAndNumbers) {
     }
 }
 
+TEST(ColorText, CodesGiveEachByteOver255Exactly) {
+    // Worked out here at run time, as a code's components were before they came from a table.
+    volatile double divisor = 255;
+    const char* digits = "0123456789abcdef";
+    for (int value = 0; value < 256; ++value) {
+        const double expected = value / divisor;
+        const std::string pair{digits[value / 16], digits[value % 16]};
+        const std::vector<double> red = components(RGBColor(("#" + pair + "0000").c_str()));
+        const std::vector<double> blue = components(RGBColor(("#0000" + pair).c_str()));
+        ASSERT_EQ(red, (std::vector<double>{expected, 0, 0, 1})) << pair;
+        ASSERT_EQ(blue, (std::vector<double>{0, 0, expected, 1})) << pair;
+    }
+    for (int value = 0; value < 16; ++value) {
+        const std::string code{'#', '0', static_cast<char>(std::toupper(digits[value])), '0'};
+        ASSERT_EQ(components(RGBColor(code.c_str()))[1], value * 17 / divisor) << code;
+    }
+    // A minus sign is read as a sign: "-0" is a plain 0, and any other negative is refused.
+    const std::vector<double> zero = components(RGBColor("#-00000"));
+    EXPECT_EQ(zero, (std::vector<double>{0, 0, 0, 1}));
+    EXPECT_FALSE(std::signbit(zero[0]));
+    EXPECT_EQ(errorOf([] { RGBColor("#00-f00"); }).id, badValue);
+    EXPECT_EQ(-graphics::datatype::hexColorFromString("#00-f00").getGreen(), 15 / divisor);
+    EXPECT_EQ(errorOf([] { RGBColor("#--0000"); }).id, "NORVIX:datatypes:RGBAColor:ParseError");
+    EXPECT_EQ(errorOf([] { RGBColor("#-00"); }).id, "NORVIX:datatypes:RGBAColor:ParseError");
+}
+
 TEST(ColorText, EachFailureHasItsError) {
     struct Case {
         const char* text;

@@ -49,7 +49,8 @@ public:
     /// Raises BadColorValue unless the component lies in [0, 1].
     static void checkComponent(double component) { checked(component); }
     static double checked(double component) {
-        if (component < 0 || component > 1 || component != component) throwBadColorValue();
+        // NaN fails both comparisons.
+        if (!(component >= 0 && component <= 1)) throwBadColorValue();
         return component;
     }
     [[noreturn]] static void throwBadColorValue();
