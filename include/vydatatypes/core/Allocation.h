@@ -53,7 +53,11 @@ public:
 /// Base of the value classes that live in memory from `utMalloc`, with the same error.
 class VYDATATYPES_API HostAllocation {
 public:
-    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size) {
+        void* block = utMalloc(size);
+        if (!block) throwOutOfMemory();
+        return block;
+    }
     static void operator delete(void* block) noexcept { utFree(block); }
 };
 
