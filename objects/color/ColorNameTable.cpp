@@ -12,7 +12,7 @@
 
 // Where thread storage is the platform's own, each thread keeps the rows it last read, so that a
 // read takes no lock while the table stays as it is. Elsewhere thread storage may be emulated, at
-// the cost of a call on every use, so readers share the lock.
+// the cost of a call on every use, so each read takes the lock only to keep the rows it reads.
 #if defined(__ELF__)
 #define VY_ROWS_PER_THREAD 1
 #else
@@ -67,17 +67,21 @@ public:
             rows_ = mine.rows;
             return;
         }
-        lock_ = std::shared_lock(table.mutex_);
-        rows_ = table.rows_.get();
-        if (mine.ended) return;
-        thread_local ThreadHold hold;
-        hold.rows = table.rows_;
-        mine = {.version = table.version_.load(std::memory_order_relaxed), .rows = rows_};
-        lock_.unlock();
-#else
-        lock_ = std::shared_lock(table.mutex_);
-        rows_ = table.rows_.get();
+        if (!mine.ended) {
+            thread_local ThreadHold hold;
+            const std::lock_guard lock(table.mutex_);
+            hold.rows = table.rows_;
+            mine = {.version = table.version_.load(std::memory_order_relaxed),
+                    .rows = hold.rows.get()};
+            rows_ = mine.rows;
+            return;
+        }
 #endif
+        {
+            const std::lock_guard lock(table.mutex_);
+            kept_ = table.rows_;
+        }
+        rows_ = kept_.get();
     }
 
     const Rows& operator*() const { return *rows_; }
@@ -90,8 +94,9 @@ private:
     struct ThreadRows {
         std::uint64_t version = 0;
         const Rows* rows = nullptr;
-        /// Set once the thread's hold on its rows is gone, as the thread ends, from when it reads
-        /// under the lock: storage made before the thread's first read is destroyed after the hold.
+        /// Set once the thread's hold on its rows is gone, as the thread ends, from when each read
+        /// keeps its own rows: storage made before the thread's first read is destroyed after the
+        /// hold.
         bool ended = false;
     };
     static ThreadRows& threadRows() {
@@ -107,7 +112,8 @@ private:
 #endif
 
     const Rows* rows_;
-    std::shared_lock<std::shared_mutex> lock_;
+    /// The rows of a read that keeps its own.
+    std::shared_ptr<const Rows> kept_;
 };
 
 ColorNameTable& ColorNameTable::getInstance() {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
-#include <shared_mutex>
 #include <string>
 #include <string_view>
 
@@ -32,7 +32,7 @@ struct NamedColor {
 /// beginning that no other name shares, or that is itself a name; the text looked for is taken in
 /// lower case, while names are kept as they were added. Any thread may read it while another adds;
 /// where the platform keeps thread storage natively, a reader takes a lock only on its first read
-/// after a change.
+/// after a change, and elsewhere only long enough to keep the rows it reads.
 class VYDATATYPES_API ColorNameTable {
 public:
     using ColorMap = std::map<std::string, NamedColor, std::less<>>;
@@ -66,7 +66,7 @@ private:
 
     /// The rows of one state of the table, never changed once made, in byte order of their names.
     struct Rows;
-    /// The rows as they are while it lives, and the lock, if any, that keeps them so.
+    /// The rows as they were when it was made, kept alive while it lives.
     class Reading;
     enum class Match { none, one, ambiguous };
 
@@ -81,9 +81,10 @@ private:
     }
     std::optional<NamedColor> search(std::string_view name) const;
 
-    /// Held alone by `addNamedColor`; shared by a reader while it takes the rows or, where threads
-    /// keep none, while it reads them.
-    mutable std::shared_mutex mutex_;
+    /// Held by `addNamedColor`, and by a reader while it takes the rows. Not a lock that readers
+    /// share: with the threads of some platforms such a lock has let a writer in among its
+    /// readers, and this one is never held for long.
+    mutable std::mutex mutex_;
     std::shared_ptr<const Rows> rows_;
     /// Raised by every change, once the new rows are in place.
     std::atomic<std::uint64_t> version_{1};
