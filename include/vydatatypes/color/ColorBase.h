@@ -21,7 +21,7 @@ namespace graphics::datatype {
 /// write is checked and raises BadColorValue, leaving the component as it was; a copy is not.
 class VYDATATYPES_API ColorBase : public HostAllocation {
 public:
-    virtual ~ColorBase();
+    virtual ~ColorBase() = default;
 
     double getRed() const { return red_; }
     double getGreen() const { return green_; }
