@@ -147,13 +147,21 @@ template <const ScalarRule& rule>
 bool rangedFromArray(const qaArray_tag* array, double& number) {
     if (!array) return false;
     const qaClassID type = qaGetClassID(array);
-    const bool numeric =
-        matrix::isNumericClass(type) || (rule.takesLogical && type == qaLOGICAL_CLASS);
-    if (!numeric || !qaIsScalar(array)) rule.shapeError();
-    // The usual double is read directly: each call into the host costs about as much as all the
-    // tests, and `qaGetScalar` as much as two.
-    const bool plain = type == qaDOUBLE_CLASS && !qaIsSparse(array);
-    number = plain ? *static_cast<const double*>(qaGetData(array)) : qaGetScalar(array);
+    if (type == qaDOUBLE_CLASS) [[likely]] {
+        // The usual double, on a path of its own, is read directly: each call into the host
+        // costs about as much as all the tests, and `qaGetScalar` as much as two.
+        if (!qaIsScalar(array)) rule.shapeError();
+        if (!qaIsSparse(array)) [[likely]] {
+            number = *static_cast<const double*>(qaGetData(array));
+        } else {
+            number = qaGetScalar(array);
+        }
+    } else {
+        const bool numeric =
+            matrix::isNumericClass(type) || (rule.takesLogical && type == qaLOGICAL_CLASS);
+        if (!numeric || !qaIsScalar(array)) rule.shapeError();
+        number = qaGetScalar(array);
+    }
     for (const ScalarCheck& check : rule.checks) {
         if (!check.used()) break;
         if (!check.passes(number)) refuseOutOfRange(rule, number);
