@@ -15,8 +15,8 @@ namespace parsers = gui_objects::convert_from_string_utils;
 
 /// Without white space at either end; ASCII white space only, so that no locale changes it.
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isAsciiSpace(text.back())) text.remove_suffix(1);
-    while (!text.empty() && isAsciiSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isAsciiSpace(text.back())) [[unlikely]] text.remove_suffix(1);
+    while (!text.empty() && isAsciiSpace(text.front())) [[unlikely]] text.remove_prefix(1);
     return text;
 }
 
@@ -83,7 +83,7 @@ HexCode readHexCode(std::string_view code) {
     };
     // Digits alone, the usual code, are told by one test of them all: a digit is at most 15, and
     // anything else is `notADigit`.
-    if (code.size() == 7) {
+    if (code.size() == 7) [[likely]] {
         const unsigned char d0 = digit(1), d1 = digit(2), d2 = digit(3), d3 = digit(4),
                             d4 = digit(5), d5 = digit(6);
         if ((d0 | d1 | d2 | d3 | d4 | d5) < 16) {
@@ -138,7 +138,7 @@ void ColorBase::setColorFromString(const char* text) {
         setBlue(named->blue);
         return;
     }
-    if (trimmedText.starts_with('#')) {
+    if (trimmedText.starts_with('#')) [[likely]] {
         // As `setComponents(hexColorFromString(trimmedText))`.
         const HexCode code = readHexCode(trimmedText);
         setRed(code.red);
