@@ -145,18 +145,23 @@ const InvalidDoubleHandleException* InvalidDoubleHandleException::clone() const 
 }
 void InvalidDoubleHandleException::rethrow() const { throw *this; }
 
+namespace {
+
+/// The names that the conversion goes between.
+ovos::OvoId doubleName() { return makeInterned("double"); }
+ovos::OvoId objectName() { return makeInterned(OvoInterfaceDataType::getDataTypeName()); }
+
+}  // namespace
+
 // The current engine's repository is the slot: where engines share one, the conversion serves
 // them all.
 const ovos::OvoTypeConversion* getDoubleConversionSlot() {
-    return ovos::OvoTypeRepository::getConversion(
-        makeInterned("double"), makeInterned(OvoInterfaceDataType::getDataTypeName()));
+    return ovos::OvoTypeRepository::getConversion(doubleName(), objectName());
 }
 
 void registerDoubleToOvoInterfaceConversion() {
     if (getDoubleConversionSlot()) return;
-    ovos::OvoTypeRepository::addConversion(makeInterned("double"),
-                                           makeInterned(OvoInterfaceDataType::getDataTypeName()),
-                                           new DoubleOVOSConversion);
+    ovos::OvoTypeRepository::addConversion(doubleName(), objectName(), new DoubleOVOSConversion);
 }
 
 void clearRootHandleAssigned() { getRootHandleAssignedFlag() = false; }
