@@ -7,7 +7,8 @@ as_root() {
     if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
 
-# need PACKAGE...: installs those of the Debian packages that are missing.
+# need PACKAGE...: installs those of the Debian packages that are missing, as root or with sudo.
+# When neither can, names them and the command that installs them, and stops.
 need() {
     local package missing=()
     for package; do
@@ -15,9 +16,16 @@ need() {
             missing+=("$package")
     done
     ((${#missing[@]})) || return 0
-    as_root apt-get update -qq >&2
-    as_root env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    if ((EUID == 0)) || command -v sudo >/dev/null; then
+        as_root apt-get update -qq >&2 &&
+            as_root env DEBIAN_FRONTEND=noninteractive \
+                apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 &&
+            return 0
+    fi
+    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "Install them as root, then run this again:" >&2
+    echo "    su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'" >&2
+    exit 1
 }
 
 need_to_build() {

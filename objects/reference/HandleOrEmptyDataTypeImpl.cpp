@@ -97,6 +97,8 @@ ovos::OvoValue HandleOrEmptySC::from(ovos::OvoValue) const { throwError<keys::St
 
 VY_DEFINE_DATA_TYPE(HandleOrEmpty, new HandleOrEmpty, .sizeInBits = 128, .valueSizeInBytes = 16);
 VY_DEFINE_REGISTRATION(HandleOrEmpty, HandleOrEmptyJavaConverter);
-VY_JAVA_TESTER(HandleOrEmpty, new HandleOrEmpty, HandleOrEmptyJavaConverter);
+HandleOrEmpty* getTesterDefaultHandleOrEmpty() { return new HandleOrEmpty; }
+
+VY_JAVA_TESTER(HandleOrEmpty, getTesterDefaultHandleOrEmpty(), HandleOrEmptyJavaConverter);
 
 }  // namespace graphics::datatype

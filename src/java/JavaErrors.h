@@ -7,8 +7,6 @@
 /// The dotted name of the expected class.
 VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_InputParameterInstance,
                "NORVIX:JavaConversion:InputParameterInstance", 1);
-VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_InputParameterInstanceFile,
-               "NORVIX:JavaConversion:InputParameterInstanceFile", 3);
 VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_NullEnumerated,
                "NORVIX:JavaConversion:NullEnumerated", 1);
 /// The name of the type, and the refused keyword.

@@ -92,6 +92,10 @@ TEST(NLineStyles, ComeBackInTheFormTheyWereGiven) {
                      {strings({"-", missing}), ":InvalidInput"},
                      {reshaped(chars("-:"), {1, 1, 2}), ":InvalidInput"},
                      {nullptr, ":InvalidInput"},
+                     // The class and the two dimensions are tested before the emptiness.
+                     {row<double>({}), ":InvalidInput"},
+                     {reshaped(chars(""), {1, 0, 2}), ":InvalidInput"},
+                     {reshaped(chars(""), {0, 0, 2}), ":InvalidInput"},
                      {chars(""), ":NotEnoughStyles"},
                      {strings({missing}), ":NotEnoughStyles"},
                      {cell({}), ":NotEnoughStyles"},

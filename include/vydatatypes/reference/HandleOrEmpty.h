@@ -46,6 +46,10 @@ public:
 
 VY_CONVERSIONS(HandleOrEmpty);
 
+/// A new empty value, owned by the caller: the one that the Java test hook holds until its first
+/// `set`.
+VYDATATYPES_API HandleOrEmpty* getTesterDefaultHandleOrEmpty();
+
 [[noreturn]] VYDATATYPES_API void throwInvalidVYHandle();
 [[noreturn]] VYDATATYPES_API void throwIsEqualException(
     const NORVIX::datatypes::handleoremptydatatype::IsEqualException& key);
