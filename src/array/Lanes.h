@@ -1,24 +1,61 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace graphics::datatype {
 
-/// As many elements as one vector register holds on every 64-bit processor. Operators work lane by
-/// lane, with the same results as on single elements.
-template <class T>
-using Lanes [[gnu::vector_size(16)]] = T;
+/// The bytes of a vector register on every 64-bit processor, and on those with AVX2.
+inline constexpr std::size_t narrowBytes = 16, wideBytes = 32;
 
-template <class T>
-inline constexpr std::size_t laneCount = sizeof(Lanes<T>) / sizeof(T);
+/// As many elements as one vector register of `Bytes` holds. Operators work lane by lane, with the
+/// same results as on single elements; a comparison gives a lane of all ones where it holds.
+template <class T, std::size_t Bytes = narrowBytes>
+using Lanes [[gnu::vector_size(Bytes)]] = T;
+
+template <class T, std::size_t Bytes = narrowBytes>
+inline constexpr std::size_t laneCount = Bytes / sizeof(T);
 
 /// The elements need no more than their own alignment.
-template <class T>
-Lanes<T> loadLanes(const T* elements) {
-    Lanes<T> lanes;
+template <class T, std::size_t Bytes = narrowBytes>
+[[gnu::always_inline]] inline Lanes<T, Bytes> loadLanes(const T* elements) {
+    Lanes<T, Bytes> lanes;
     std::memcpy(&lanes, elements, sizeof lanes);
     return lanes;
+}
+
+/// The `count` elements, fewer than a vector holds, with the last repeated in the lanes after them:
+/// a test of all lanes then judges only elements of the array.
+template <class T, std::size_t Bytes>
+[[gnu::always_inline]] inline Lanes<T, Bytes> loadPartialLanes(const T* elements,
+                                                               std::size_t count) {
+    Lanes<T, Bytes> lanes = elements[count - 1] + Lanes<T, Bytes>{};
+    std::memcpy(&lanes, elements, count * sizeof(T));
+    return lanes;
+}
+
+/// Whether any lane of the result of a comparison holds.
+template <class Mask>
+[[gnu::always_inline]] inline bool anyLane(Mask mask) {
+    const auto words = reinterpret_cast<Lanes<std::uint64_t, sizeof(Mask)>>(mask);
+    std::uint64_t any = 0;
+    for (std::size_t i = 0; i < sizeof(Mask) / 8; ++i) any |= words[i];
+    return any != 0;
+}
+
+/// Lane by lane, the absolute value, which clears the sign of zeros and NaN too.
+template <class V>
+[[gnu::always_inline]] inline V magnitude(V x) {
+    using Mask = decltype(x < x);
+    return std::bit_cast<V>(std::bit_cast<Mask>(x) & ~std::bit_cast<Mask>(-V{}));
+}
+
+/// Lane by lane, whether neither is NaN and the two differ.
+template <class V>
+[[gnu::always_inline]] inline auto differ(V a, V b) {
+    return (a < b) | (a > b);
 }
 
 }  // namespace graphics::datatype

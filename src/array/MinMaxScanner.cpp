@@ -10,16 +10,17 @@
 
 #include "array/Lanes.h"
 #include "array/Parallel.h"
+#include "array/WideVectors.h"
 
 namespace graphics::datatype {
 namespace {
 
 /// Vectors worked on side by side, so that none waits for the result of the one before.
 constexpr std::size_t chains = 4;
-template <class T>
-constexpr std::size_t stepLength = chains* laneCount<T>;
-template <class T>
-constexpr std::size_t longestBlock = 64 * stepLength<T>;
+template <std::size_t Bytes, class T>
+constexpr std::size_t stepLength = chains* laneCount<T, Bytes>;
+template <std::size_t Bytes, class T>
+constexpr std::size_t longestBlock = 64 * stepLength<Bytes, T>;
 /// Longer arrays are read in pieces of this many elements side by side, since one core alone cannot
 /// draw them from memory as fast as several can.
 constexpr std::size_t pieceLength = 1 << 18;
@@ -34,8 +35,8 @@ void take(MinMaxScanner& scanner, double value) {
 }
 
 template <class T>
-void readEach(MinMaxScanner& scanner, const T* elements, std::size_t count,
-              std::size_t stride = 1) {
+[[gnu::always_inline]] inline void readEach(MinMaxScanner& scanner, const T* elements,
+                                            std::size_t count, std::size_t stride = 1) {
     MinMaxScanner local = scanner;  // Unlike the caller's, it can stay in registers.
     for (std::size_t i = 0; i < count && !local.hasStopped(); ++i) {
         take(local, static_cast<double>(elements[i * stride]));
@@ -45,14 +46,18 @@ void readEach(MinMaxScanner& scanner, const T* elements, std::size_t count,
 
 /// Reads a whole number of steps without a branch, in the hope that all is finite. Meanwhile as
 /// many elements from `ahead` on are brought in from memory.
-template <class T>
-void readBlock(MinMaxScanner& scanner, const T* block, std::size_t length, const T* ahead) {
-    Lanes<T> lows[chains], highs[chains], sums[chains]{};
-    for (std::size_t c = 0; c < chains; ++c) lows[c] = highs[c] = loadLanes(block);
-    for (std::size_t i = 0; i < length; i += stepLength<T>) {
-        __builtin_prefetch(ahead + i);
+template <std::size_t Bytes, class T>
+[[gnu::always_inline]] inline void readBlock(MinMaxScanner& scanner, const T* block,
+                                             std::size_t length, const T* ahead) {
+    constexpr std::size_t lanes = laneCount<T, Bytes>;
+    Lanes<T, Bytes> lows[chains], highs[chains], sums[chains]{};
+    for (std::size_t c = 0; c < chains; ++c) lows[c] = highs[c] = loadLanes<T, Bytes>(block);
+    for (std::size_t i = 0; i < length; i += stepLength<Bytes, T>) {
+        for (std::size_t line = 0; line < sizeof(T) * stepLength<Bytes, T>; line += 64) {
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead + i) + line);
+        }
         for (std::size_t c = 0; c < chains; ++c) {
-            const Lanes<T> values = loadLanes(block + i + c * laneCount<T>);
+            const Lanes<T, Bytes> values = loadLanes<T, Bytes>(block + i + c * lanes);
             lows[c] = lows[c] < values ? lows[c] : values;
             highs[c] = highs[c] > values ? highs[c] : values;
             sums[c] += values;
@@ -61,7 +66,7 @@ void readBlock(MinMaxScanner& scanner, const T* block, std::size_t length, const
 
     T low = *block, high = *block, sum = 0;
     for (std::size_t c = 0; c < chains; ++c) {
-        for (std::size_t lane = 0; lane < laneCount<T>; ++lane) {
+        for (std::size_t lane = 0; lane < lanes; ++lane) {
             low = std::min(low, T{lows[c][lane]});
             high = std::max(high, T{highs[c][lane]});
             sum += sums[c][lane];
@@ -78,13 +83,15 @@ void readBlock(MinMaxScanner& scanner, const T* block, std::size_t length, const
     if (high > scanner.scanMax) scanner.scanMax = firstMet(high);
 }
 
-template <class T>
-void readReal(MinMaxScanner& scanner, const T* elements, std::size_t count) {
+template <std::size_t Bytes, class T>
+[[gnu::always_inline]] inline void readRealWith(MinMaxScanner& scanner, const T* elements,
+                                                std::size_t count) {
     if constexpr (std::is_floating_point_v<T>) {
-        while (count >= stepLength<T> && !scanner.hasStopped()) {
-            const std::size_t length = std::min(longestBlock<T>, count - count % stepLength<T>);
+        constexpr std::size_t step = stepLength<Bytes, T>;
+        while (count >= step && !scanner.hasStopped()) {
+            const std::size_t length = std::min(longestBlock<Bytes, T>, count - count % step);
             count -= length;
-            readBlock(scanner, elements, length, elements + std::min(length, count));
+            readBlock<Bytes>(scanner, elements, length, elements + std::min(length, count));
             elements += length;
         }
         readEach(scanner, elements, count);
@@ -98,6 +105,22 @@ void readReal(MinMaxScanner& scanner, const T* elements, std::size_t count) {
         take(scanner, static_cast<double>(low));
         take(scanner, static_cast<double>(high));
     }
+}
+
+template <class T>
+void readRealNarrow(MinMaxScanner& scanner, const T* elements, std::size_t count) {
+    readRealWith<narrowBytes>(scanner, elements, count);
+}
+
+template <class T>
+VY_WIDE_VECTORS void readRealWide(MinMaxScanner& scanner, const T* elements, std::size_t count) {
+    readRealWith<wideBytes>(scanner, elements, count);
+}
+
+template <class T>
+void readReal(MinMaxScanner& scanner, const T* elements, std::size_t count) {
+    return wideVectors() ? readRealWide(scanner, elements, count)
+                         : readRealNarrow(scanner, elements, count);
 }
 
 /// Takes what was found in the piece that follows those that `scanner` has read.
