@@ -105,16 +105,6 @@ template <std::size_t Bytes, class T, class Fails>
     return !anyLane(failed);
 }
 
-template <class T, class Fails>
-bool noneFailsNarrow(std::span<const T> values, Fails fails) {
-    return noneFailsSerially<narrowBytes>(values, fails);
-}
-
-template <class T, class Fails>
-VY_WIDE_VECTORS bool noneFailsWide(std::span<const T> values, Fails fails) {
-    return noneFailsSerially<wideBytes>(values, fails);
-}
-
 /// Whether `fails` holds in no lane of the vectors of elements. `Fails` is a generic lambda from
 /// a vector of any width to the result of a comparison, marked `gnu::always_inline`, which the
 /// vectors hand to it; a vector may repeat an element. Megabytes are shared out, as by `allOf`.
@@ -122,7 +112,9 @@ template <class T, class Fails>
 bool noneFails(std::span<const T> values, Fails fails) {
     constexpr std::size_t parallelBytes = 4 << 20, pieceBytes = 64 << 10;
     const auto serially = [&](std::span<const T> piece) {
-        return wideVectors() ? noneFailsWide(piece, fails) : noneFailsNarrow(piece, fails);
+        return inWidestVectors([&](auto bytes) __attribute__((always_inline)) {
+            return noneFailsSerially<bytes()>(piece, fails);
+        });
     };
     if (values.size_bytes() < parallelBytes) return serially(values);
     return allPiecesPass(values.size(), pieceBytes / sizeof(T),

@@ -108,19 +108,10 @@ template <std::size_t Bytes, class T>
 }
 
 template <class T>
-void readRealNarrow(MinMaxScanner& scanner, const T* elements, std::size_t count) {
-    readRealWith<narrowBytes>(scanner, elements, count);
-}
-
-template <class T>
-VY_WIDE_VECTORS void readRealWide(MinMaxScanner& scanner, const T* elements, std::size_t count) {
-    readRealWith<wideBytes>(scanner, elements, count);
-}
-
-template <class T>
 void readReal(MinMaxScanner& scanner, const T* elements, std::size_t count) {
-    return wideVectors() ? readRealWide(scanner, elements, count)
-                         : readRealNarrow(scanner, elements, count);
+    inWidestVectors([&](auto bytes) __attribute__((always_inline)) {
+        readRealWith<bytes()>(scanner, elements, count);
+    });
 }
 
 /// Takes what was found in the piece that follows those that `scanner` has read.

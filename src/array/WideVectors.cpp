@@ -1,25 +1,28 @@
 #include "array/WideVectors.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace graphics::datatype {
 namespace {
 
-std::atomic<bool> wideAllowed{true};
+std::atomic<std::size_t> bytesAllowed{wideBytes};
 
-bool processorHasWideVectors() {
-    // Also tells whether the system saves the wide registers.
+/// The processor's answers also tell whether the system saves the registers.
+std::size_t processorVectorBytes() {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
+    return __builtin_cpu_supports("avx2") ? wideBytes : narrowBytes;
 }
 
 }  // namespace
 
-bool wideVectors() {
-    static const bool supported = processorHasWideVectors();
-    return supported && wideAllowed.load(std::memory_order_relaxed);
+std::size_t vectorBytes() {
+    static const std::size_t supported = processorVectorBytes();
+    return std::min(supported, bytesAllowed.load(std::memory_order_relaxed));
 }
 
-void allowWideVectors(bool allowed) { wideAllowed.store(allowed, std::memory_order_relaxed); }
+void limitVectorBytes(std::size_t bytes) {
+    bytesAllowed.store(std::max(bytes, narrowBytes), std::memory_order_relaxed);
+}
 
 }  // namespace graphics::datatype

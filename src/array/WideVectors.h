@@ -1,20 +1,42 @@
 #pragma once
 
+#include <cstddef>
+#include <type_traits>
+
 #include "vydatatypes/Export.h"
 
-/// Compiles a function for processors with AVX2, the only ones on which `wideVectors()` is true.
-/// What it calls with vectors of `wideBytes` must be inlined into it (`gnu::always_inline`), so
-/// that no such vector passes between code built for different processors.
-#define VY_WIDE_VECTORS [[gnu::target("avx2")]]
+#include "array/Lanes.h"
 
 namespace graphics::datatype {
 
-/// Whether the scans work on vectors of `wideBytes`: the processor and the system support AVX2,
-/// and no test has forbidden it. Asked of the processor once.
-bool wideVectors();
+/// The bytes of the widest vectors that the scans use: 32 where the processor and the system
+/// support AVX2, and otherwise the 16 of every 64-bit processor; never more than a test allows.
+/// Asked of the processor once.
+std::size_t vectorBytes();
 
-/// For tests, which compare the answers of both widths: false keeps every scan to vectors of
-/// `narrowBytes`, true allows the wide ones again where they run.
-VYDATATYPES_API void allowWideVectors(bool allowed);
+/// For tests, which compare the answers of every width: the scans use vectors of no more than
+/// `bytes`, 16 at least.
+VYDATATYPES_API void limitVectorBytes(std::size_t bytes);
+
+template <std::size_t Bytes>
+using VectorBytes = std::integral_constant<std::size_t, Bytes>;
+
+template <class Scan>
+auto scanNarrow(Scan scan) {
+    return scan(VectorBytes<narrowBytes>());
+}
+
+template <class Scan>
+[[gnu::target("avx2")]] auto scanWide(Scan scan) {
+    return scan(VectorBytes<wideBytes>());
+}
+
+/// `scan(VectorBytes<Bytes>())` in code built for the widest vectors that `vectorBytes()` allows.
+/// `Scan` is a generic lambda marked `gnu::always_inline`, as is all that it calls with vectors,
+/// so that no vector passes between code built for different processors.
+template <class Scan>
+auto inWidestVectors(Scan scan) {
+    return vectorBytes() == wideBytes ? scanWide(scan) : scanNarrow(scan);
+}
 
 }  // namespace graphics::datatype
