@@ -64,13 +64,16 @@ template <std::size_t Bytes, class T>
         }
     }
 
-    T low = *block, high = *block, sum = 0;
-    for (std::size_t c = 0; c < chains; ++c) {
-        for (std::size_t lane = 0; lane < lanes; ++lane) {
-            low = std::min(low, T{lows[c][lane]});
-            high = std::max(high, T{highs[c][lane]});
-            sum += sums[c][lane];
-        }
+    for (std::size_t c = 1; c < chains; ++c) {
+        lows[0] = lows[0] < lows[c] ? lows[0] : lows[c];
+        highs[0] = highs[0] > highs[c] ? highs[0] : highs[c];
+        sums[0] += sums[c];
+    }
+    T low = lows[0][0], high = highs[0][0], sum = sums[0][0];
+    for (std::size_t lane = 1; lane < lanes; ++lane) {
+        low = std::min(low, T{lows[0][lane]});
+        high = std::max(high, T{highs[0][lane]});
+        sum += sums[0][lane];
     }
     // A finite sum proves every element finite; one that merely overflowed costs only time.
     if (!std::isfinite(sum)) return readEach(scanner, block, length);
