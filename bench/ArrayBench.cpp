@@ -26,19 +26,33 @@ void compareEquality(const std::string& size, const Array& first, Target target)
 }
 
 /// The arrays are scanned in turn.
-void compareExtremes(const std::string& size, const std::vector<Array>& arrays) {
-    const auto scanNewValue = [arrays, turn = std::size_t{0}]() mutable {
+Work extremes(const std::vector<Array>& arrays) {
+    return [arrays, turn = std::size_t{0}]() mutable {
         double min, max;
         MinMaxArrayBase(arrays[turn++ % arrays.size()].get()).getMinMax(min, max, false);
         return max - min;
     };
+}
+
+std::string extremesOf(const std::string& size) {
+    return "minimum and maximum of " + size + " doubles";
+}
+
+void compareExtremes(const std::string& size, const std::vector<Array>& arrays) {
     const auto scanPlainly = [arrays, turn = std::size_t{0}]() mutable {
         const auto elements = elementsOf<double>(arrays[turn++ % arrays.size()]);
         const auto [min, max] = std::minmax_element(elements.begin(), elements.end());
         return *max - *min;
     };
-    compare("minimum and maximum of " + size + " doubles", scanNewValue,
-            {"std::minmax_element", scanPlainly}, {.ratio = 1.0 / 6});
+    compare(extremesOf(size), extremes(arrays), {"std::minmax_element", scanPlainly},
+            {.ratio = 1.0 / 6});
+}
+
+/// One array over and over, as the read has no branch to learn. It lacks a byte value, so that the
+/// read takes in all of it.
+void compareExtremesWithOneRead(const std::string& size, std::size_t count, double ratio) {
+    const Array same = randomDoubles(count, 1, 0, 0x5a);
+    compare(extremesOf(size), extremes({same}), oneRead(same), {.ratio = ratio});
 }
 
 }  // namespace
@@ -54,4 +68,7 @@ VY_BENCHMARKS {
     for (unsigned seed = 0; seed < 64; ++seed) manySmall.push_back(randomDoubles(10'000, 1, seed));
     compareExtremes("10,000", manySmall);
     compareExtremes("10,000,000", {large});
+
+    compareExtremesWithOneRead("1,000", 1'000, 4);
+    compareExtremesWithOneRead("10,000", 10'000, 1.5);
 }

@@ -3,8 +3,9 @@
 using namespace vybench;
 
 VY_BENCHMARKS {
-    const Type markerStyle("MarkerStyle");
     compare("\"pentagram\" as text to a MarkerStyle, then destroyed",
-            [=] { markerStyle.fromText("pentagram"); }, callocAndFree(),
+            textToValue("MarkerStyle", "pentagram"), callocAndFree(),
             {.ratio = 3, .allocations = 1});
+    compare("\"-.\" as text to a LineStyle, then destroyed", textToValue("LineStyle", "-."),
+            callocAndFree(), {.ratio = 3, .allocations = 1});
 }

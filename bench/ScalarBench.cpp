@@ -5,10 +5,9 @@
 using namespace vybench;
 
 VY_BENCHMARKS {
-    const Type zeroToOne("ZeroToOne");
     compare("a double scalar array to a ZeroToOne, then destroyed",
-            [=, array = share(qaCreateDoubleScalar(0.5))] { zeroToOne.fromArray(array); },
-            callocAndFree(), {.ratio = 2, .allocations = 1});
+            arrayToValue("ZeroToOne", share(qaCreateDoubleScalar(0.5))), callocAndFree(),
+            {.ratio = 2, .allocations = 1});
 
     const Type onOff("on_off");
     compare("store, copy and destroy an on/off value",

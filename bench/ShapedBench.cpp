@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
 
 #include "vyhost/array/ClassDispatch.h"
 #include "vyhost/foundation/Exception.h"
@@ -41,6 +42,13 @@ Work validate(const char* typeName, const Array& array) {
     };
 }
 
+/// Validation of one face list over and over, beside one read of it.
+void compareFaces(const std::string& size, std::size_t rows, double ratio) {
+    const Array faces = wholeNumbers<double>(rows, 4);
+    compare("validate " + size + " doubles as PatchFaces", validate("PatchFaces", faces),
+            oneRead(faces), {.ratio = ratio});
+}
+
 template <class T, class Rule>
 Baseline plainScan(const Array& array, Rule rule) {
     return {"std::all_of", [=] {
@@ -66,6 +74,9 @@ VY_BENCHMARKS {
     compare("validate 10,000,000 singles as PrimitiveVertexData",
             validate("PrimitiveVertexData", vertices),
             plainScan<float>(vertices, [](float x) { return std::isfinite(x); }), {.ratio = 0.5});
+
+    compareFaces("1,000", 250, 10);
+    compareFaces("10,000", 2'500, 4);
 
     compare("refuse 10,000,000 PatchFaces out of range",
             validate("PatchFaces", wholeNumbers<double>(2'500'000, 4, -2000)),

@@ -1,5 +1,7 @@
 #include "frame/Comparison.h"
 
+#include <set>
+#include <stdexcept>
 #include <utility>
 
 namespace vybench {
@@ -26,6 +28,12 @@ bool addFamily(void (*declare)()) {
 
 std::vector<Comparison> declareComparisons() {
     for (const auto declare : families()) declare();
+    std::set<std::string> labels;
+    for (const Comparison& comparison : declared) {
+        if (!labels.insert(comparison.label()).second) {
+            throw std::logic_error("two rows are labelled " + comparison.label());
+        }
+    }
     return std::exchange(declared, {});
 }
 

@@ -9,7 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-/// Speed is only ever stated as a ratio to a baseline of the same run. One file a family:
+/// Speed is only ever stated as a ratio to a baseline measured beside it, in turns within one run.
+/// One file a family:
 ///
 ///     VY_BENCHMARKS {
 ///         const Type style("MarkerStyle");
@@ -43,7 +44,7 @@ struct Baseline {
 
 /// Upper limits for one call of the work, once it has warmed up.
 struct Target {
-    /// Of its time to the baseline's: "6 times as fast" is `1.0 / 6`.
+    /// Of its time to the baseline's, the median of the rounds: "6 times as fast" is `1.0 / 6`.
     double ratio;
     std::optional<std::size_t> allocations;
     std::optional<std::size_t> allocatedBytes;
@@ -54,9 +55,13 @@ struct Comparison {
     Work work;
     Baseline baseline;
     Target target;
+
+    /// What the report and the filter know the row by.
+    std::string label() const { return name + " beside " + baseline.name; }
 };
 
-/// Adds a row to the report. No two have the same name.
+/// Adds a row to the report. A work may be compared with several baselines; no two rows have the
+/// same label.
 void compare(std::string name, Work work, Baseline baseline, Target target);
 
 bool addFamily(void (*declare)());

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -29,8 +30,14 @@ std::span<const T> elementsOf(const Array& array) {
     return {static_cast<const T*>(qaGetData(array.get())), qaGetNumberOfElements(array.get())};
 }
 
-/// Evenly spread between 0 and 1, and the same for the same seed.
-Array randomDoubles(std::size_t rows, std::size_t columns = 1, unsigned seed = 0);
+/// Evenly spread between 0 and 1, and the same for the same seed. With `lacking`, no byte of the
+/// data has that value.
+Array randomDoubles(std::size_t rows, std::size_t columns = 1, unsigned seed = 0,
+                    std::optional<unsigned char> lacking = std::nullopt);
+
+/// The least that any check of every element costs: one read of the array's bytes, by `memchr` for
+/// a byte value that it does not hold.
+Baseline oneRead(const Array& array);
 
 /// A real double row of the numbers.
 Array doubleRow(std::initializer_list<double> numbers);
@@ -48,5 +55,11 @@ struct Type {
     const ovos::OvoTypeConversion* arrayConversion;
     const ovos::OvoTypeConversion* textConversion;
 };
+
+/// The text to a value of the type, then destroyed.
+Work textToValue(const char* typeName, const char* text);
+
+/// The array to a value of the type, then destroyed.
+Work arrayToValue(const char* typeName, const Array& array);
 
 }  // namespace vybench

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "vyhost/array/ClassDispatch.h"
 
@@ -71,7 +72,12 @@ matrix::ArrayPtr matrix::detail::do_shared_copy(const qaArray_tag* array) {
 matrix::ArrayPtr matrix::detail::do_deep_copy(const qaArray_tag* array) {
     auto copy = do_shared_copy(array);
     copy->unshare();
-    if (copy->storage) copy->storage->deepen();
+    std::vector<qaArray_tag*> pending{copy.get()};
+    while (!pending.empty()) {
+        qaArray_tag* next = pending.back();
+        pending.pop_back();
+        if (next->storage) next->storage->deepen(pending);
+    }
     return copy;
 }
 

@@ -4,12 +4,34 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "vyhost/foundation/BadAlloc.h"
+
+#include "array/Header.h"
 
 namespace {
 
 using foundation::core::except::bad_alloc;
+using matrix::ArrayPtr;
+
+/// The arrays that the outermost destruction of nested storage on this thread has yet to destroy;
+/// null when none runs.
+thread_local std::vector<ArrayPtr>* unfinished = nullptr;
+
+/// Moves the elements onto the list, the first last so that it is destroyed first. Short of memory
+/// it moves none, and they are destroyed with their storage, one call deeper.
+void postpone(std::vector<ArrayPtr>& elements, std::vector<ArrayPtr>& pending) noexcept {
+    try {
+        pending.reserve(pending.size() + elements.size());
+    } catch (...) {
+        return;
+    }
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
+        if (*element) pending.push_back(std::move(*element));
+    }
+}
 
 bool fitsOneBlock(std::size_t count, std::size_t itemSize) {
     constexpr std::uint64_t largestBlock = std::uint64_t{16} << 30;
@@ -69,9 +91,28 @@ NestedStorage::NestedStorage(const NestedStorage& other)
     }
 }
 
-void NestedStorage::deepen() {
+NestedStorage::~NestedStorage() {
+    if (unfinished) {
+        postpone(elements, *unfinished);
+        return;
+    }
+    std::vector<ArrayPtr> pending;
+    unfinished = &pending;
+    postpone(elements, pending);
+    while (!pending.empty()) {
+        // Destroying one may add the elements of its storage.
+        const ArrayPtr next = std::move(pending.back());
+        pending.pop_back();
+    }
+    unfinished = nullptr;
+}
+
+void NestedStorage::deepen(std::vector<qaArray_tag*>& pending) {
     for (auto& element : elements) {
-        if (element) element = do_deep_copy(element.get());
+        if (!element) continue;
+        // The clone that made this storage left each element sharing the original's.
+        element->unshare();
+        pending.push_back(element.get());
     }
 }
 

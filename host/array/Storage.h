@@ -47,8 +47,9 @@ public:
     virtual Storage* clone() const = 0;
     /// What `qaGetData` gives.
     virtual void* values() const { return nullptr; }
-    /// Replaces the arrays inside by deep copies.
-    virtual void deepen() {}
+    /// Replaces the arrays inside by copies that share nothing at this level, and lists them so
+    /// that the caller makes them deep in turn: a call per level would overflow the stack.
+    virtual void deepen(std::vector<qaArray_tag*>&) {}
 
     bool isShared() const { return owners_.load(std::memory_order_acquire) > 1; }
 
@@ -91,8 +92,11 @@ struct SparseStorage final : Storage {
 struct NestedStorage final : Storage {
     explicit NestedStorage(std::size_t count, std::vector<std::string> names = {});
     NestedStorage(const NestedStorage& other);
+    /// Destroys the arrays inside after this returns, when it is the outermost destruction on the
+    /// thread, so that nesting of any depth takes a bounded stack.
+    ~NestedStorage() override;
     Storage* clone() const override { return new NestedStorage(*this); }
-    void deepen() override;
+    void deepen(std::vector<qaArray_tag*>& pending) override;
 
     std::vector<ArrayPtr> elements;
     std::vector<std::string> fieldNames;

@@ -1,8 +1,9 @@
 #include "objects/ArrayContents.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "vyhost/array/References.h"
 #include "vyhost/array/Strings.h"
@@ -67,9 +68,18 @@ std::string keyOf(const qaArray_tag* array) {
 }  // namespace
 
 bool haveSameContents(const qaArray_tag* first, const qaArray_tag* second) {
-    if (first == second) return true;
-    return first && second && keyOf(first) == keyOf(second) &&
-           std::ranges::equal(arraysIn(first), arraysIn(second), haveSameContents);
+    // Pairs yet to compare, the next last, in place of a call per level of nesting.
+    std::vector<std::pair<const qaArray_tag*, const qaArray_tag*>> pending{{first, second}};
+    while (!pending.empty()) {
+        const auto [one, other] = pending.back();
+        pending.pop_back();
+        if (one == other) continue;
+        if (!one || !other || keyOf(one) != keyOf(other)) return false;
+        const auto inner = arraysIn(one), otherInner = arraysIn(other);
+        if (inner.size() != otherInner.size()) return false;
+        for (std::size_t i = inner.size(); i-- > 0;) pending.emplace_back(inner[i], otherInner[i]);
+    }
+    return true;
 }
 
 std::vector<ovos::OvoInterface*> objectsIn(const qaArray_tag* array) {

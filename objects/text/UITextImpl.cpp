@@ -57,6 +57,14 @@ bool UINumericOrString::refuseNumbers(const qaArray_tag* array, boost::exception
     return false;
 }
 
+const qaArray_tag* UINumericOrString::refuseNumericArrayFirst(const qaArray_tag* input,
+                                                              boost::exception_ptr (*refusal)()) {
+    boost::exception_ptr error;
+    if (input && qaIsNumericArrayType(input) && !refuseNumbers(input, error, refusal))
+        qaReThrowException(error);
+    return input;
+}
+
 void UINumericOrString::requireValid(const qaArray_tag* input) {
     boost::exception_ptr error;
     if (!isValid(input, error)) qaReThrowException(error);
@@ -91,7 +99,11 @@ void UINumericOrString::applyLineFeedDelimiter() { splitAt(u"\n"); }
 void UINumericOrString::applyPipeDelimiter() { splitAt(u"|"); }
 
 UIStrings::UIStrings(std::u16string text) : UINumericOrString(oneRow(text).get()) {}
-UIStrings::UIStrings(const qaArray_tag* input) : UINumericOrString(input) { requireValid(input); }
+UIStrings::UIStrings(const qaArray_tag* input)
+    : UINumericOrString(
+          refuseNumericArrayFirst(input, refusal<ui::UIStringsDataType::NoNumericValue>)) {
+    requireValid(input);
+}
 UIStrings::~UIStrings() = default;
 
 bool UIStrings::isValid(const qaArray_tag* array, boost::exception_ptr& error) {
@@ -99,7 +111,10 @@ bool UIStrings::isValid(const qaArray_tag* array, boost::exception_ptr& error) {
 }
 
 UIChar::UIChar(const std::u16string& text) : UINumericOrString(oneRow(text).get()) {}
-UIChar::UIChar(const qaArray_tag* input) : UINumericOrString(input) { requireValid(input); }
+UIChar::UIChar(const qaArray_tag* input)
+    : UINumericOrString(refuseNumericArrayFirst(input, refusal<ui::UICharDataType::mustBeChar>)) {
+    requireValid(input);
+}
 UIChar::~UIChar() = default;
 
 bool UIChar::isValid(const qaArray_tag* array, boost::exception_ptr& error) {

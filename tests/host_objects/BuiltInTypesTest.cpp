@@ -8,6 +8,7 @@
 #include "host_objects/Fixtures.h"
 #include "support/Arrays.h"
 #include "support/Errors.h"
+#include "support/SmallStack.h"
 
 namespace {
 
@@ -64,6 +65,27 @@ TEST(BuiltInTypes, AnyTellsArraysApartByClassShapeAndContents) {
             EXPECT_EQ(any->isEqual(copy.get(), right[j].get()), i == j) << left[i] << right[j];
         }
     }
+}
+
+TEST(BuiltInTypes, AnyComparesArraysNestedToAnyDepthOnASmallStack) {
+    const vyhost::Engine engine;
+    const OvoClass& thing = vyhost::defineClass("Thing");
+    const OvoInterfacePtr object = thing.createObject();
+    const OvoDataType* any = typeNamed("any");
+    runOnStack(smallStack, [&] {
+        constexpr std::size_t deep = 200'000;
+        for (const auto nested : {nestedCells, nestedStructures}) {
+            const Array held(omCreateOVOSScalar(object));
+            const Array original = nested(deep, held);
+            const OwnedValue copy(any, any->copyInternal(original.get()));
+            EXPECT_TRUE(any->isEqual(copy.get(), nested(deep, held).get()));
+            EXPECT_FALSE(any->isEqual(copy.get(), nested(deep, scalar(1)).get()));
+            EXPECT_FALSE(any->isEqual(copy.get(), nested(deep - 1, held).get()));
+            auto objects = any->getInterfaces(copy.get());
+            EXPECT_EQ(objects.nextElement(), object.get());
+            EXPECT_THROW(objects.nextElement(), ENoElements);
+        }
+    });
 }
 
 TEST(BuiltInTypes, AnyFindsTheObjectsInsideAnArray) {

@@ -10,6 +10,7 @@
 #include "jvm/Jvm.h"
 #include "support/Arrays.h"
 #include "support/Errors.h"
+#include "support/SmallStack.h"
 
 namespace {
 
@@ -154,6 +155,40 @@ TEST_F(ArrayConversion, DeepCellsSurviveButACycleIsRefused) {
 
     env->SetObjectArrayElement(static_cast<jobjectArray>(object.get()), 0, object.get());
     EXPECT_EQ(errorOf([&] { closest(object.get()); }).id, "NORVIX:JavaBridge:NestedTooDeeply");
+}
+
+TEST_F(ArrayConversion, ArraysNestedToAnyDepthGoBothWaysOnASmallStack) {
+    runOnStack(smallStack, [&] {
+        JNIEnv* const thread = jvm();
+        const int locals = localReferenceCount();
+        for (const auto nested : {nestedCells, nestedStructures}) {
+            auto captured = std::make_shared<int>();
+            const std::weak_ptr<int> alive = captured;
+            Array original = nested(
+                200'000, matrix::createFunctionHandle(u"f", [kept = std::move(captured)](auto) {}));
+            const std::string text = describe(original);
+
+            LocalRef held(thread, generic->to(original.get()).as<_jobject>());
+            EXPECT_EQ(describe(ArrayPtr(generic->from(held.get()).as<qaArray_tag>())), text);
+            {
+                const LocalRef match(thread, javaConvertNorvixToClosestJavaObject(original));
+                EXPECT_EQ(describe(closest(match.get())), text);
+            }
+
+            // Once Java has collected what refers to them, the bridge destroys the arrays that
+            // it held last.
+            original = nullptr;
+            held = {};
+            EXPECT_FALSE(alive.expired());
+            const auto system = LocalRef(thread, nvjFindClass("java/lang/System"));
+            thread->CallStaticVoidMethod(system.get(),
+                                         thread->GetStaticMethodID(system.get(), "gc", "()V"));
+            ASSERT_FALSE(thread->ExceptionCheck());
+            LocalRef(thread, generic->to(scalar(1).get()).as<_jobject>());
+            EXPECT_TRUE(alive.expired());
+        }
+        EXPECT_EQ(localReferenceCount(), locals);
+    });
 }
 
 TEST_F(ArrayConversion, AnObjectWithoutCounterpartKeepsItsIdentity) {

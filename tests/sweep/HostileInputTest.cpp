@@ -44,6 +44,36 @@ TEST(EveryType, RefusesAHugeSparseArrayAsItDoesASmallOne) {
     }
 }
 
+/// Sparse columns that hold the value in their first three rows. The long ones are zero below.
+TEST(EveryType, RefusesHugeSparseColumnsAsItDoesShortOnes) {
+    const auto columns = [](std::size_t rows, std::size_t count, double value) {
+        std::vector<matrix::SparseEntry> entries;
+        for (std::size_t column = 0; column < count; ++column) {
+            for (std::size_t row = 0; row < 3; ++row) entries.push_back({row, column, value});
+        }
+        return hugeSparse(rows, count, entries);
+    };
+    for (const Type& type : Type::all()) {
+        for (const std::size_t count : {1, 2, 3, 4}) {
+            for (const double value : {1.0, 0.5}) {
+                const auto idOf = [&](std::size_t rows) {
+                    return errorOf([&] { type.fromArray(columns(rows, count, value)); }).id;
+                };
+                const std::string usual = idOf(3);
+                if (usual.empty()) continue;
+                const std::string huge = idOf(1'000'000'000'000);
+                SCOPED_TRACE(std::string(type->getName()) + ", columns " + std::to_string(count) +
+                             ", value " + std::to_string(value));
+                EXPECT_NE(huge, "");
+                // Where the zeros are what is refused, a short column with zeros shows it.
+                if (huge != usual) {
+                    EXPECT_EQ(huge, idOf(5));
+                }
+            }
+        }
+    }
+}
+
 /// Puts a decimal comma and groups of digits in force, for both the C and the C++ library.
 class DecimalComma {
 public:

@@ -185,6 +185,7 @@ TEST(UIStrings, RefusesNumbers) {
         {
             {scalar(3), noNumbers},
             {zeros({0, 0}), noNumbers},
+            {hugeSparse(1'000'000'000'000, 1, {{0, 0, 1}}), noNumbers},
             {cell(2, 1, {scalar(1), chars("a")}), noNumbers},
             {cell({scalar(1), strings({"b"})}), "cell 2x1 {char 1x1 '1';char 1x1 'b'}"},
             {cell({chars("a"), chars("b")}), "cell 2x1 {char 1x1 'a';char 1x1 'b'}"},
@@ -203,8 +204,10 @@ TEST(UIChar, TakesOneCharacterFromAnArray) {
                                {scalar(5), mustBeChar},
                            });
     EXPECT_EQ(describe(UIChar(Array(chars("hello")).get()).getPtr()), "char 1x5 'hello'");
-    EXPECT_EQ(errorOf([] { UIChar(Array(scalar(5)).get()); }).id,
-              "NORVIX:graphics:datatype:UICharDataType:mustBeChar");
+    for (const Array& numbers : {scalar(5), hugeSparse(1'000'000'000'000, 1, {{0, 0, 1}})}) {
+        EXPECT_EQ(errorOf([&] { UIChar{numbers.get()}; }).id,
+                  "NORVIX:graphics:datatype:UICharDataType:mustBeChar");
+    }
     EXPECT_EQ(Type("UIChar").textToArray("hello"), "char 1x5 'hello'");
     EXPECT_STREQ(Type("UIChar").java().getJavaTypeName(), "com.quorvane.kwb.types.NVArrayRef");
 }

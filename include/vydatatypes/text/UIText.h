@@ -47,6 +47,12 @@ protected:
     /// Fails the check, with `refusal`'s error, for numbers that the input holds.
     static bool refuseNumbers(const qaArray_tag* array, boost::exception_ptr& error,
                               boost::exception_ptr (*refusal)());
+    /// Raises `refuseNumbers`' refusal of a numeric array, and gives back any other input. Run
+    /// before the input is made text: that fails for a numeric array only for want of memory, so
+    /// the answer is the same, and a huge sparse vector is refused before a text is made for each
+    /// of its elements.
+    static const qaArray_tag* refuseNumericArrayFirst(const qaArray_tag* input,
+                                                      boost::exception_ptr (*refusal)());
     /// Raises `isValid`'s refusal of the input.
     void requireValid(const qaArray_tag* input);
 
