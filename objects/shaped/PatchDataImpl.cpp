@@ -15,7 +15,7 @@ template <class T, class V>
     using Limits = std::numeric_limits<std::int32_t>;
     // Adding this pushes the fraction out of a smaller number; a greater one has none.
     constexpr T fractionless = 1 / std::numeric_limits<T>::epsilon();
-    constexpr T greatest = Limits::max();
+    constexpr T greatest = static_cast<T>(Limits::max());
     const V size = least > 0 ? x : magnitude(x);
     auto fraction = differ(size + fractionless - fractionless, size);
     // Beyond `fractionless` no number has a fraction, and a double there is out of range anyway.
