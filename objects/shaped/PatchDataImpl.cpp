@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
+#include "array/Lanes.h"
 #include "array/ShapedDefinition.h"
 
 namespace graphics::datatype {
@@ -23,6 +25,34 @@ template <class T, class V>
     return (x < least) | (x > greatest) | fraction;
 }
 
+/// Lane by lane, a whole number that equals `x` if `x` is whole, for `x` from 1 to 2^52.
+template <class V>
+[[gnu::always_inline]] inline V roundedIndex(V x) {
+    if constexpr (sizeof(V) == wideBytes) {
+        // Code built for wide vectors runs only where the processor has AVX2, and so the
+        // instruction that rounds, which takes one step where the sum below takes two.
+        V rounded;
+        asm("vroundpd $3, %1, %0" : "=x"(rounded) : "x"(x));
+        return rounded;
+    } else {
+        // Adding this pushes the fraction out of such a number.
+        constexpr double fractionless = 0x1p52;
+        return x + fractionless - fractionless;
+    }
+}
+
+/// `notWholeFrom(1.0, x)` in fewer steps, which bound the speed of the scan: a number is pulled
+/// into the range and rounded, and is an index if that changes nothing.
+template <class V>
+[[gnu::always_inline]] inline auto notDoubleIndex(V x) {
+    constexpr double least = 1, greatest = std::numeric_limits<std::int32_t>::max();
+    // Written as the processor takes the greater and the lesser, which puts 1 for NaN.
+    V within = x > least ? x : least;
+    within = within < greatest ? within : greatest;
+    // NaN differs from nothing.
+    return differ(roundedIndex(within), x);
+}
+
 /// A number that is no index at all outweighs an index below 1, wherever the two stand.
 constexpr ElementRule faceIndices = elementRule([]<class T>(std::span<const T> values) -> Refusal {
     if constexpr (std::is_integral_v<T>) {
@@ -30,7 +60,11 @@ constexpr ElementRule faceIndices = elementRule([]<class T>(std::span<const T> v
         if (noneFails(values, belowOne)) return accepted;
     } else {
         const auto noIndex = [](auto x) __attribute__((always_inline)) {
-            return notWholeFrom(T(1), x);
+            if constexpr (std::is_same_v<T, double>) {
+                return notDoubleIndex(x);
+            } else {
+                return notWholeFrom(T(1), x);
+            }
         };
         const auto noNumber = [](auto x) __attribute__((always_inline)) {
             return notWholeFrom(T(std::numeric_limits<std::int32_t>::min()), x);

@@ -7,8 +7,9 @@
 
 namespace graphics::datatype {
 
-/// The bytes of a vector register on every 64-bit processor, and on those with AVX2.
-inline constexpr std::size_t narrowBytes = 16, wideBytes = 32;
+/// The bytes of a vector register on every 64-bit processor, on those with AVX2, and on those with
+/// AVX-512.
+inline constexpr std::size_t narrowBytes = 16, wideBytes = 32, widestBytes = 64;
 
 /// As many elements as one vector register of `Bytes` holds. Operators work lane by lane, with the
 /// same results as on single elements; a comparison gives a lane of all ones where it holds.
@@ -23,6 +24,14 @@ template <class T, std::size_t Bytes = narrowBytes>
 [[gnu::always_inline]] inline Lanes<T, Bytes> loadLanes(const T* elements) {
     Lanes<T, Bytes> lanes;
     std::memcpy(&lanes, elements, sizeof lanes);
+    return lanes;
+}
+
+/// The lanes, which the compiler then keeps in a register rather than reading them from memory for
+/// each use, as it would with the widest vectors.
+template <class V>
+[[gnu::always_inline]] inline V inRegister(V lanes) {
+    asm("" : "+v"(lanes));
     return lanes;
 }
 

@@ -6,12 +6,13 @@
 namespace graphics::datatype {
 namespace {
 
-std::atomic<std::size_t> bytesAllowed{wideBytes};
+std::atomic<std::size_t> bytesAllowed{widestBytes};
 
 /// The processor's answers also tell whether the system saves the registers.
 std::size_t processorVectorBytes() {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") ? wideBytes : narrowBytes;
+    if (!__builtin_cpu_supports("avx2")) return narrowBytes;
+    return __builtin_cpu_supports("avx512f") ? widestBytes : wideBytes;
 }
 
 }  // namespace

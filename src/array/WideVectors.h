@@ -9,8 +9,9 @@
 
 namespace graphics::datatype {
 
-/// The bytes of the widest vectors that the scans use: 32 where the processor and the system
-/// support AVX2, and otherwise the 16 of every 64-bit processor; never more than a test allows.
+/// The bytes of the widest vectors that the scans use: 64 where the processor and the system
+/// support the foundation of AVX-512 and AVX2, 32 where they support AVX2, and otherwise the 16 of
+/// every 64-bit processor; never more than a test allows.
 /// Asked of the processor once.
 std::size_t vectorBytes();
 
@@ -31,12 +32,21 @@ template <class Scan>
     return scan(VectorBytes<wideBytes>());
 }
 
-/// `scan(VectorBytes<Bytes>())` in code built for the widest vectors that `vectorBytes()` allows.
-/// `Scan` is a generic lambda marked `gnu::always_inline`, as is all that it calls with vectors,
-/// so that no vector passes between code built for different processors.
 template <class Scan>
+[[gnu::target("avx512f,avx2")]] auto scanWidest(Scan scan) {
+    return scan(VectorBytes<widestBytes>());
+}
+
+/// `scan(VectorBytes<Bytes>())` in code built for the widest vectors that `vectorBytes()` and
+/// `MostBytes` allow. `Scan` is a generic lambda marked `gnu::always_inline`, as is all that it
+/// calls with vectors, so that no vector passes between code built for different processors.
+template <std::size_t MostBytes = wideBytes, class Scan>
 auto inWidestVectors(Scan scan) {
-    return vectorBytes() == wideBytes ? scanWide(scan) : scanNarrow(scan);
+    const std::size_t bytes = vectorBytes();
+    if constexpr (MostBytes >= widestBytes) {
+        if (bytes >= widestBytes) return scanWidest(scan);
+    }
+    return bytes >= wideBytes ? scanWide(scan) : scanNarrow(scan);
 }
 
 }  // namespace graphics::datatype

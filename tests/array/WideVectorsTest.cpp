@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,9 +24,9 @@ using graphics::datatype::MinMaxArrayBase;
 namespace {
 
 /// The widths of vector that the scans use, where the processor has them.
-constexpr std::size_t vectorBytes[] = {16, 32};
+constexpr std::size_t vectorBytes[] = {16, 32, 64};
 /// Bytes in the widest vector, and in the blocks of them that a scan tests at once.
-constexpr std::size_t widestBytes = 32, blockBytes = 64 * 4 * widestBytes;
+constexpr std::size_t widestBytes = 64, blockBytes = 64 * 4 * widestBytes;
 
 /// Rows of every length up to past four vectors, some longer ones that end in each part of a
 /// vector, and some past one and two blocks, each with one `special` element at the start, in the
@@ -89,6 +90,8 @@ std::string faceVerdict(const std::vector<T>& elements) {
     return belowOne ? ":PatchFacesRange" : "accepted";
 }
 
+/// Among indices, and among numbers below one, which a number that is no index must outweigh
+/// wherever it stands.
 template <class T>
 void expectFacesJudgedAlike(const std::vector<T>& specials) {
     const Type faces("PatchFaces");
@@ -97,7 +100,9 @@ void expectFacesJudgedAlike(const std::vector<T>& specials) {
         const std::size_t error = answer.rfind(":PatchFaces");
         return error == std::string::npos ? "accepted" : answer.substr(error);
     };
-    for (const Array& array : rowsWithOneOf<T>(specials, 7)) {
+    std::vector<Array> rows = rowsWithOneOf<T>(specials, 7);
+    for (Array& array : rowsWithOneOf<T>(specials, 0)) rows.push_back(std::move(array));
+    for (const Array& array : rows) {
         const auto* data = static_cast<const T*>(qaGetData(array.get()));
         const std::vector<T> elements(data, data + qaGetNumberOfElements(array.get()));
         for (const std::size_t bytes : vectorBytes) {
