@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -18,6 +17,13 @@ using Lanes [[gnu::vector_size(Bytes)]] = T;
 
 template <class T, std::size_t Bytes = narrowBytes>
 inline constexpr std::size_t laneCount = Bytes / sizeof(T);
+
+/// The bits of `from` as a value of type `To`, of the same size. Unlike `std::bit_cast`, which an
+/// unoptimised build calls, it never passes a vector to code built for another processor.
+template <class To, class From>
+[[gnu::always_inline]] inline To bitsAs(From from) {
+    return __builtin_bit_cast(To, from);
+}
 
 /// The elements need no more than their own alignment.
 template <class T, std::size_t Bytes = narrowBytes>
@@ -58,7 +64,7 @@ template <class Mask>
 template <class V>
 [[gnu::always_inline]] inline V magnitude(V x) {
     using Mask = decltype(x < x);
-    return std::bit_cast<V>(std::bit_cast<Mask>(x) & ~std::bit_cast<Mask>(-V{}));
+    return bitsAs<V>(bitsAs<Mask>(x) & ~bitsAs<Mask>(-V{}));
 }
 
 /// Lane by lane, whether neither is NaN and the two differ.

@@ -1,7 +1,6 @@
 #include "array/MinMaxScanner.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -69,7 +68,7 @@ using LaneBits = Lanes<std::conditional_t<sizeof(T) == 8, std::uint64_t, std::ui
 /// compare free for the extremes.
 template <std::size_t Bytes, class T>
 [[gnu::always_inline]] inline LaneBits<Bytes, T> timesZero(Lanes<T, Bytes> values) {
-    return std::bit_cast<LaneBits<Bytes, T>>(values * T(0));
+    return bitsAs<LaneBits<Bytes, T>>(values * T(0));
 }
 
 /// Whether the bits of products of elements with zero, joined with |, came from finite elements
@@ -77,7 +76,7 @@ template <std::size_t Bytes, class T>
 template <std::size_t Bytes, class T>
 [[gnu::always_inline]] inline bool fromFinite(LaneBits<Bytes, T> products) {
     constexpr T infinity = std::numeric_limits<T>::infinity();
-    return !anyLane(products & std::bit_cast<LaneBits<Bytes, T>>(infinity + Lanes<T, Bytes>{}));
+    return !anyLane(products & bitsAs<LaneBits<Bytes, T>>(infinity + Lanes<T, Bytes>{}));
 }
 
 /// Reads a whole number of steps without a branch, and tells whether all were finite; if not,
