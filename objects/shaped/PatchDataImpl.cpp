@@ -28,13 +28,16 @@ template <class T, class V>
 /// Lane by lane, a whole number that equals `x` if `x` is whole, for `x` from 1 to 2^52.
 template <class V>
 [[gnu::always_inline]] inline V roundedIndex(V x) {
+#ifndef __clang__  // which takes no wide vector into assembly outside code built for them
     if constexpr (sizeof(V) == wideBytes) {
         // Code built for wide vectors runs only where the processor has AVX2, and so the
         // instruction that rounds, which takes one step where the sum below takes two.
         V rounded;
         asm("vroundpd $3, %1, %0" : "=x"(rounded) : "x"(x));
         return rounded;
-    } else {
+    } else
+#endif
+    {
         // Adding this pushes the fraction out of such a number.
         constexpr double fractionless = 0x1p52;
         return x + fractionless - fractionless;

@@ -37,7 +37,9 @@ template <class T, std::size_t Bytes = narrowBytes>
 /// each use, as it would with the widest vectors.
 template <class V>
 [[gnu::always_inline]] inline V inRegister(V lanes) {
+#ifndef __clang__  // which takes no wide vector into assembly outside code built for them
     asm("" : "+v"(lanes));
+#endif
     return lanes;
 }
 
