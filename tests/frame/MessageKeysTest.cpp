@@ -61,6 +61,24 @@ TEST(MessageKeys, CarryTheirArgumentsInOrderWithOrWithoutTheHook) {
          "NORVIX:JavaConversion:JNIFailedCallingMethod",
          {"newInstance()", "com.quorvane.util.CategoricalVariable", "Utils.cpp", "7"},
          true},
+        {"missing Java class",
+         [] {
+             throwJNIClassNotFound(java_keys::key_JNIClassNotFound(
+                 "com/quorvane/vy/types/VYLineStyles", "JavaInput.cpp", "19"));
+         },
+         "NORVIX:JavaConversion:JNIClassNotFound",
+         "NORVIX:JavaConversion:JNIClassNotFound",
+         {"com/quorvane/vy/types/VYLineStyles", "JavaInput.cpp", "19"},
+         true},
+        {"Java object of another class, without its place",
+         [] {
+             throwInputParameterInstance(
+                 java_keys::key_InputParameterInstance("com.quorvane.vy.types.VYLineStyles"));
+         },
+         "NORVIX:JavaConversion:InputParameterInstance",
+         "NORVIX:JavaConversion:InputParameterInstance",
+         {"com.quorvane.vy.types.VYLineStyles"},
+         true},
         {"number outside [0, 1]",
          [] { throwOutsideRangeNaN0to1(); },
          "NORVIX:datatypes:OutsideRangeNaN0to1",

@@ -205,7 +205,8 @@ TEST_F(References, HandleOrEmptyTakesObjectsNumbersOrNothing) {
               "NORVIX:datatypes:handleoremptydatatype:DataTypeToString");
     EXPECT_EQ(type->getDefaultValue(), type->getDefaultValue());
     EXPECT_EQ(HandleOrEmpty().getOvoReference(), nullptr);
-    const std::unique_ptr<HandleOrEmpty> testerStart(getTesterDefaultHandleOrEmpty());
+    const HandleOrEmpty* testerStart = getTesterDefaultHandleOrEmpty();
+    EXPECT_EQ(testerStart, getTesterDefaultHandleOrEmpty());
     EXPECT_TRUE(*testerStart == HandleOrEmpty());
 }
 

@@ -37,6 +37,9 @@ VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_JNIFailedCallingMet
 /// The class name with slashes.
 VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_JNIClassNotFound,
                "NORVIX:JavaConversion:JNIClassNotFound", 3);
+/// The dotted name of the expected class; without the source file and line.
+VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_InputParameterInstance,
+               "NORVIX:JavaConversion:InputParameterInstance", 1);
 /// The dotted name of the expected class.
 VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_InputParameterInstanceFile,
                "NORVIX:JavaConversion:InputParameterInstanceFile", 3);
@@ -66,6 +69,10 @@ namespace graphics::datatype {
     const component_NORVIX::catalog_JavaConversion::key_InputMustNotBeNull& key);
 [[noreturn]] VYDATATYPES_API void throwJNIFailedCallingMethod(
     const component_NORVIX::catalog_JavaConversion::key_JNIFailedCallingMethod& key);
+[[noreturn]] VYDATATYPES_API void throwJNIClassNotFound(
+    const component_NORVIX::catalog_JavaConversion::key_JNIClassNotFound& key);
+[[noreturn]] VYDATATYPES_API void throwInputParameterInstance(
+    const component_NORVIX::catalog_JavaConversion::key_InputParameterInstance& key);
 [[noreturn]] VYDATATYPES_API void throwInputParameterInstanceFile(
     const component_NORVIX::catalog_JavaConversion::key_InputParameterInstanceFile& key);
 /// The only one of these that does not tell the legacy hook.

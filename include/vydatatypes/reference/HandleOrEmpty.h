@@ -46,8 +46,8 @@ public:
 
 VY_CONVERSIONS(HandleOrEmpty);
 
-/// A new empty value, owned by the caller: the one that the Java test hook holds until its first
-/// `set`.
+/// The Java test hook's starting value, a handle of no array: made once, on the first call from any
+/// thread, and freed when the library is unloaded. The hook holds a copy until its first `set`.
 VYDATATYPES_API HandleOrEmpty* getTesterDefaultHandleOrEmpty();
 
 [[noreturn]] VYDATATYPES_API void throwInvalidVYHandle();
