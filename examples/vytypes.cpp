@@ -90,7 +90,8 @@ int fail(const std::string& identifier, const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    if (argc != 1 && argc != 3) return fail("usage", "vytypes [TYPE TEXT]");
+    // Named as it is started, through the script that builds it first.
+    if (argc != 1 && argc != 3) return fail("usage", "scripts/run [TYPE TEXT]");
 
     vyhost::Engine engine;
     const vyhost::Module library(VY_LIBRARY_PATH);

@@ -7,7 +7,22 @@ as_root() {
     if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
 
-# need PACKAGE...: installs those of the Debian packages that are missing.
+# Whether `as_root` can run a command.
+can_be_root() {
+    ((EUID == 0)) || command -v sudo >/dev/null
+}
+
+# stop_for_root WHAT DO COMMAND: for where neither root nor sudo can help, says what is wrong and
+# the command that mends it as root, and stops.
+stop_for_root() {
+    echo "$1" >&2
+    echo "$2 as root, then run this again:" >&2
+    echo "    su -c '$3'" >&2
+    exit 1
+}
+
+# need PACKAGE...: installs those of the Debian packages that are missing, as root or with sudo.
+# When neither can, names them and the command that installs them, and stops.
 need() {
     local package missing=()
     for package; do
@@ -15,9 +30,14 @@ need() {
             missing+=("$package")
     done
     ((${#missing[@]})) || return 0
-    as_root apt-get update -qq >&2
-    as_root env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    if can_be_root; then
+        as_root apt-get update -qq >&2 &&
+            as_root env DEBIAN_FRONTEND=noninteractive \
+                apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 &&
+            return 0
+    fi
+    stop_for_root "These Debian packages are missing: ${missing[*]}" "Install them" \
+        "apt-get update && apt-get install --no-install-recommends ${missing[*]}"
 }
 
 need_to_build() {

@@ -29,7 +29,11 @@ prepare_windows() {
     need_to_build
     need g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev googletest
     if [[ ! -f $dependencies/complete ]]; then
-        [[ -n $(apt-get indextargets) ]] || as_root apt-get update -qq
+        if [[ -z $(apt-get indextargets) ]]; then
+            can_be_root || stop_for_root "The lists of Debian's packages are empty." "Read them" \
+                "apt-get update"
+            as_root apt-get update -qq
+        fi
         fetch_tbb
         cross_build tbb "$dependencies/work/onetbb" -DTBB_TEST=OFF -DTBB_STRICT=OFF -DTBBMALLOC_BUILD=OFF
         cross_build googletest /usr/src/googletest -DBUILD_GMOCK=OFF

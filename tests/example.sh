@@ -19,6 +19,7 @@ expect 0 $'*\nLineStyle *default: -  possible: - | -- | : | -. | none\n*'
 expect 0 $'text:  --\narray: char 1x2 \'--\'' LineStyle --
 expect 0 $'text:  2.5\narray: double 1x1 \\[2.5\\]' norvix.graphics.datatype.ZLocation 2.5
 expect 1 "NORVIX:datatypes:InvalidEnumValue: 'wavy' is not a valid value*" LineStyle wavy
+expect 1 "usage: scripts/run [[]TYPE TEXT[]]" LineStyle
 expect 1 "NORVIX:vy:UnknownDataType: *'Nothing'*" Nothing 1
 # Errors that are no user errors are shown as readable as the others.
 expect 1 "NORVIX:datatypes:valueOutsideValidRange: Value is NaN, or out of range 0.0 <= value <= 1.0" ZeroToOne 2

@@ -4,6 +4,8 @@
 #include <shared_mutex>
 #include <unordered_set>
 
+#include "vyhost/services/SharedMutex.h"
+
 namespace ovos::internal {
 namespace {
 
@@ -12,7 +14,7 @@ struct NameHash : std::hash<std::string_view> {
 };
 
 struct Names {
-    std::shared_mutex mutex;
+    vyhost::SharedMutex mutex;
     std::unordered_set<std::string, NameHash, std::equal_to<>> set;
 };
 

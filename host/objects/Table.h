@@ -6,6 +6,8 @@
 #include <shared_mutex>
 #include <utility>
 
+#include "vyhost/services/SharedMutex.h"
+
 namespace vyhost {
 
 /// A map to pointers, plain or owning, that is safe on any thread. No destructor of what it owns
@@ -45,7 +47,7 @@ public:
     }
 
 private:
-    mutable std::shared_mutex mutex_;
+    mutable SharedMutex mutex_;
     std::map<Key, Pointer> entries_;
 };
 

@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "vyhost/services/SharedMutex.h"
+
 namespace {
 
 struct Switches {
-    std::shared_mutex mutex;
+    vyhost::SharedMutex mutex;
     std::map<std::string, bool, std::less<>> states;
 };
 

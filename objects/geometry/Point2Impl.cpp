@@ -56,6 +56,13 @@ private:
     static constexpr JavaClass javaClass{"java.awt.Point"};
 };
 
+/// A new point of the two numbers of a numeric array; null for null.
+ovos::OvoValue Point2ArrayReader(ovos::OvoValue array) {
+    return readArrayValue<2>(array, arrayForm, [](std::span<const double> elements) {
+        return new Point2i(coordinate(elements[0]), coordinate(elements[1]));
+    });
+}
+
 }  // namespace
 
 ovos::OvoValue Point2MC::to(ovos::OvoValue value) const {
@@ -64,11 +71,7 @@ ovos::OvoValue Point2MC::to(ovos::OvoValue value) const {
     });
 }
 
-ovos::OvoValue Point2MC::from(ovos::OvoValue array) const {
-    return readArrayValue<2>(array, arrayForm, [](std::span<const double> elements) {
-        return new Point2i(coordinate(elements[0]), coordinate(elements[1]));
-    });
-}
+ovos::OvoValue Point2MC::from(ovos::OvoValue array) const { return Point2ArrayReader(array); }
 
 ovos::OvoValue Point2SC::to(ovos::OvoValue value) const {
     return writeTextValue<Point2i>(

@@ -42,17 +42,20 @@ constexpr ComponentsForm<Point2d, 2> javaForm{
 };
 using Point2dJavaConverter = ComponentsJavaConverter<Point2d, 2, javaForm>;
 
+/// A new point of the two numbers of a numeric array; null for null.
+ovos::OvoValue Point2dArrayReader(ovos::OvoValue array) {
+    return readArrayValue<2>(array, arrayForm, [](std::span<const double> elements) {
+        return new Point2d(elements[0], elements[1]);
+    });
+}
+
 }  // namespace
 
 ovos::OvoValue Point2dMC::to(ovos::OvoValue value) const {
     return writeArrayValue<Point2d>(value, components);
 }
 
-ovos::OvoValue Point2dMC::from(ovos::OvoValue array) const {
-    return readArrayValue<2>(array, arrayForm, [](std::span<const double> elements) {
-        return new Point2d(elements[0], elements[1]);
-    });
-}
+ovos::OvoValue Point2dMC::from(ovos::OvoValue array) const { return Point2dArrayReader(array); }
 
 ovos::OvoValue Point2dSC::to(ovos::OvoValue value) const {
     return writeTextValue<Point2d>(value, components);

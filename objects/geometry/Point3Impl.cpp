@@ -30,7 +30,9 @@ std::array<double, 3> components(const Point3d& point) {
     return {point.getX(), point.getY(), point.getZ()};
 }
 
-ovos::OvoValue readArray(ovos::OvoValue array, bool positive) {
+/// A new point of the three numbers of a numeric array, each above zero where `requirePositive`;
+/// null for null.
+ovos::OvoValue Point3ArrayReader(ovos::OvoValue array, bool requirePositive) {
     const FixedArrayForm form{
         .count = 3,
         .shape = FixedShape::anyDimensions,
@@ -38,11 +40,11 @@ ovos::OvoValue readArray(ovos::OvoValue array, bool positive) {
         .wrongClass = hooked<Expected3>,
         .wrongShape = hooked<Expected3>,
         .noData = hooked<Expected3>,
-        .notFinite = positive ? hooked<ExpectedPositive> : hooked<ExpectedFinite>,
+        .notFinite = requirePositive ? hooked<ExpectedPositive> : hooked<ExpectedFinite>,
     };
     return readArrayValue<3>(array, form, [&](std::span<const double> elements) {
         for (const double element : elements) {
-            if (positive && element <= 0) throwError<ExpectedPositive>();
+            if (requirePositive && element <= 0) throwError<ExpectedPositive>();
         }
         return new Point3d(elements[0], elements[1], elements[2]);
     });
@@ -77,7 +79,9 @@ using PositivePoint3JavaConverter = ComponentsJavaConverter<Point3d, 3, javaForm
 ovos::OvoValue Point3MC::to(ovos::OvoValue value) const {
     return writeArrayValue<Point3d>(value, components);
 }
-ovos::OvoValue Point3MC::from(ovos::OvoValue array) const { return readArray(array, false); }
+ovos::OvoValue Point3MC::from(ovos::OvoValue array) const {
+    return Point3ArrayReader(array, false);
+}
 ovos::OvoValue Point3SC::to(ovos::OvoValue value) const {
     return writeTextValue<Point3d>(value, components);
 }
@@ -86,7 +90,9 @@ ovos::OvoValue Point3SC::from(ovos::OvoValue text) const { return readText(text)
 ovos::OvoValue PositivePoint3MC::to(ovos::OvoValue value) const {
     return writeArrayValue<Point3d>(value, components);
 }
-ovos::OvoValue PositivePoint3MC::from(ovos::OvoValue array) const { return readArray(array, true); }
+ovos::OvoValue PositivePoint3MC::from(ovos::OvoValue array) const {
+    return Point3ArrayReader(array, true);
+}
 ovos::OvoValue PositivePoint3SC::to(ovos::OvoValue value) const {
     return writeTextValue<Point3d>(value, components);
 }

@@ -71,6 +71,11 @@ constexpr ComponentsForm<Position, 4> javaForm{
 };
 using PositionJavaConverter = ComponentsJavaConverter<Position, 4, javaForm>;
 
+/// A new value of the four numbers of a numeric array; null for null.
+ovos::OvoValue PositionArrayReader(ovos::OvoValue array) {
+    return readArrayValue<4>(array, arrayForm, createFinitePosition);
+}
+
 }  // namespace
 
 Position::Position(double x, double y, double width, double height)
@@ -92,9 +97,7 @@ ovos::OvoValue PositionMC::to(ovos::OvoValue value) const {
     return writeArrayValue<Position>(value, components);
 }
 
-ovos::OvoValue PositionMC::from(ovos::OvoValue array) const {
-    return readArrayValue<4>(array, arrayForm, createFinitePosition);
-}
+ovos::OvoValue PositionMC::from(ovos::OvoValue array) const { return PositionArrayReader(array); }
 
 ovos::OvoValue PositionSC::to(ovos::OvoValue value) const {
     return writeTextValue<Position>(value, components);

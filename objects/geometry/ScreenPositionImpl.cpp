@@ -58,6 +58,11 @@ ScreenPosition* createScreenPosition(std::span<const double, 4> numbers) {
     }
 }
 
+/// A new value of the four numbers of an integer array; null for null.
+ovos::OvoValue ScreenPositionArrayReader(ovos::OvoValue array) {
+    return readArrayValue<4>(array, arrayForm, createScreenPosition);
+}
+
 }  // namespace
 
 ScreenPosition::ScreenPosition(const Position& position)
@@ -79,7 +84,7 @@ ovos::OvoValue ScreenPositionMC::to(ovos::OvoValue value) const {
 }
 
 ovos::OvoValue ScreenPositionMC::from(ovos::OvoValue array) const {
-    return readArrayValue<4>(array, arrayForm, createScreenPosition);
+    return ScreenPositionArrayReader(array);
 }
 
 ovos::OvoValue ScreenPositionSC::to(ovos::OvoValue value) const {

@@ -6,16 +6,6 @@
 
 #include "java/JavaErrors.h"
 
-VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_MonotonicallyIncrease,
-               "NORVIX:JavaConversion:MonotonicallyIncrease", 0);
-/// The length that the Java array has.
-VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_ArraySizeMustEqual2,
-               "NORVIX:JavaConversion:ArraySizeMustEqual2", 1);
-VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_EmptyArrayInvalid,
-               "NORVIX:JavaConversion:EmptyArrayInvalid", 0);
-VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_InvalidTickLength,
-               "NORVIX:JavaConversion:InvalidTickLength", 0);
-
 namespace graphics::datatype {
 
 /// The numbers of a Java `double[]`, which must not be null. Raises JNIClassNotFound when the

@@ -80,11 +80,16 @@ ovos::OvoValue TickJavaConverter::from(ovos::OvoValue other) const {
     try {
         return new Tick(convertVectorToTickData(values));
     } catch (const foundation::core::except::IUserException&) {
-        throwError<component_NORVIX::catalog_JavaConversion::key_MonotonicallyIncrease>();
+        throwMonotonicallyIncrease();
     }
 }
 
 const char* TickJavaConverter::getJavaTypeName() const { return javaDoubleArray.dotted; }
+
+void throwMonotonicallyIncrease(
+    const component_NORVIX::catalog_JavaConversion::key_MonotonicallyIncrease& key) {
+    throwError(key);
+}
 
 VY_OWN_JAVA_CONVERTER(Tick);
 VY_JAVA_TESTER(Tick, new Tick, TickJavaConverter);

@@ -31,21 +31,25 @@ ovos::OvoValue TickLengthJavaConverter::to(ovos::OvoValue value) const {
 
 ovos::OvoValue TickLengthJavaConverter::from(ovos::OvoValue other) const {
     const jobject object = javaObjectOf(other);
-    if (!object) throwError<java_keys::key_EmptyArrayInvalid>();
+    if (!object) throwEmptyArrayInvalid();
     const std::vector<double> values = readJavaDoubles(getEnv(), object);
     if (values.size() != 2)
-        throwError(java_keys::key_ArraySizeMustEqual2(std::to_string(values.size())));
+        throwArraySizeMustEqual2(java_keys::key_ArraySizeMustEqual2(std::to_string(values.size())));
 
     const matrix::ArrayPtr array(qaCreateNumericMatrix(1, 2, qaDOUBLE_CLASS, qaREAL));
     std::copy(values.begin(), values.end(), static_cast<double*>(qaGetWritableData(array.get())));
     try {
         return new TickLength(array.get());
     } catch (const foundation::core::except::IUserException&) {
-        throwError<java_keys::key_InvalidTickLength>();
+        throwInvalidTickLength();
     }
 }
 
 const char* TickLengthJavaConverter::getJavaTypeName() const { return javaDoubleArray.dotted; }
+
+void throwArraySizeMustEqual2(const java_keys::key_ArraySizeMustEqual2& key) { throwError(key); }
+void throwEmptyArrayInvalid(const java_keys::key_EmptyArrayInvalid& key) { throwError(key); }
+void throwInvalidTickLength(const java_keys::key_InvalidTickLength& key) { throwError(key); }
 
 VY_OWN_JAVA_CONVERTER(TickLength);
 VY_JAVA_TESTER(TickLength, new TickLength, TickLengthJavaConverter);

@@ -1,4 +1,3 @@
-#include <new>
 #include <string>
 #include <vector>
 
@@ -33,13 +32,12 @@ using CallbackPtr = std::unique_ptr<NvCallback, CallbackRelease>;
 
 NvCallback* callbackOf(ovos::OvoValue value) { return value.as<NvCallback>(); }
 
-/// The host refuses what it cannot run; that becomes CreateCallback, lack of memory excepted.
+/// Whatever stops the host from making the callback, its refusal or a lack of memory for it,
+/// becomes CreateCallback.
 template <class Make>
 NvCallback* createCallback(Make make) {
     try {
         return make();
-    } catch (const std::bad_alloc&) {
-        throw;
     } catch (...) {
         throwCreateCallback();
     }

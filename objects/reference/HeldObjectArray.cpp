@@ -6,19 +6,19 @@
 namespace graphics::datatype {
 namespace {
 
-const ovos::OvoDataType& arrayType() {
-    static const ovos::OvoId any = ovos::internal::makeInterned("any");
-    return *ovos::OvoTypeRepository::getType(any);
-}
-
 ovos::OvoInterfacePtr firstObjectOf(const qaArray_tag* array) {
     return array && !qaIsEmpty(array) ? omGetArrayElement(array, 0) : nullptr;
 }
 
 }  // namespace
 
+const ovos::OvoDataType& HeldObjectArray::getQaArrayDataType() {
+    static const ovos::OvoId any = ovos::internal::makeInterned("any");
+    return *ovos::OvoTypeRepository::getType(any);
+}
+
 HeldObjectArray::~HeldObjectArray() {
-    if (!held_.isNull()) arrayType().destroyInternal(held_);
+    if (!held_.isNull()) getQaArrayDataType().destroyInternal(held_);
 }
 
 qaArray_tag* HeldObjectArray::getSharedObjectCopy() const {
@@ -40,12 +40,12 @@ ovos::OvoInterfacePtr HeldObjectArray::convertValue(ovos::OvoPropInfo* property,
 }
 
 ovos::Enumeration<ovos::OvoInterface*> HeldObjectArray::getInterfaces() const {
-    return arrayType().getInterfaces(held_);
+    return getQaArrayDataType().getInterfaces(held_);
 }
 
 void HeldObjectArray::store(matrix::ArrayPtr chosen) {
-    const ovos::OvoValue next = arrayType().copyInternal(chosen.get());
-    if (!held_.isNull()) arrayType().destroyInternal(held_);
+    const ovos::OvoValue next = getQaArrayDataType().copyInternal(chosen.get());
+    if (!held_.isNull()) getQaArrayDataType().destroyInternal(held_);
     held_ = next;
 }
 

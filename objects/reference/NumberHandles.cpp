@@ -145,13 +145,23 @@ const InvalidDoubleHandleException* InvalidDoubleHandleException::clone() const 
 }
 void InvalidDoubleHandleException::rethrow() const { throw *this; }
 
+namespace {
+
+/// The names that the conversion goes between.
+ovos::OvoId doubleName() { return makeInterned("double"); }
+ovos::OvoId objectName() { return makeInterned(OvoInterfaceDataType::getDataTypeName()); }
+
+}  // namespace
+
+// The current engine's repository is the slot: where engines share one, the conversion serves
+// them all.
+const ovos::OvoTypeConversion* getDoubleConversionSlot() {
+    return ovos::OvoTypeRepository::getConversion(doubleName(), objectName());
+}
+
 void registerDoubleToOvoInterfaceConversion() {
-    // The repository tells whether this engine has it: where engines share one, the conversion
-    // serves them all.
-    const ovos::OvoId number = makeInterned("double");
-    const ovos::OvoId object = makeInterned(OvoInterfaceDataType::getDataTypeName());
-    if (ovos::OvoTypeRepository::getConversion(number, object)) return;
-    ovos::OvoTypeRepository::addConversion(number, object, new DoubleOVOSConversion);
+    if (getDoubleConversionSlot()) return;
+    ovos::OvoTypeRepository::addConversion(doubleName(), objectName(), new DoubleOVOSConversion);
 }
 
 void clearRootHandleAssigned() { getRootHandleAssignedFlag() = false; }

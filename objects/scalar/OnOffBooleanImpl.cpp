@@ -85,7 +85,7 @@ ovos::OvoStorageType OnOffBooleanDataType::getStorageType() const {
 }
 
 ovos::Enumeration<OvoValue> OnOffBooleanDataType::getPossibleValues() const {
-    return ovos::Enumeration<OvoValue>(std::vector{onOrOff(true), onOrOff(false)});
+    return ovos::Enumeration<OvoValue>(new BoolEnumeration);
 }
 
 bool OnOffBooleanDataType::isEqual(OvoValue first, OvoValue second) const {

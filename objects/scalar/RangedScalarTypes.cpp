@@ -88,7 +88,7 @@ VY_DEFINE_RANGED_SCALAR(ZeroToOne, {
     .name = "ZeroToOne", .defaultValue = 1,
     .checks = {{zeroToOne(nanOrOutside)}},
     .shapeError = hooked<keys::key_invalidZeroToOne>,
-    .rangeError = hooked<keys::key_OutsideRangeNaN0to1>,
+    .rangeError = [] { throwOutsideRangeNaN0to1(); },
     .takesLogical = true,
     .parseIdentifier = "NORVIX:datatypes:invalidValueZeroToOne", .parseText = betweenZeroAndOne,
     .javaNullName = "ZeroToOne", .javaClassRequired = true});

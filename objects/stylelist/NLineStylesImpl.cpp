@@ -89,8 +89,11 @@ NLineStyles::NLineStyles(const qaArray_tag* array) {
         readCells(utils::zqStringToQaArray(array).get());
     } else if (qaIsCell(array)) {
         readCells(array);
-    } else if (qaIsChar(array) && qaGetNumberOfDimensions(array) == 2) {
-        if (qaIsEmpty(array)) throwError<keys::NotEnoughStyles>();
+    } else if (!qaIsChar(array)) {
+        throwError<keys::InvalidInput>();
+    } else if (qaIsEmpty(array)) {
+        throwError<keys::NotEnoughStyles>();
+    } else if (qaGetNumberOfDimensions(array) == 2) {
         for (const std::u16string& row : matrix::get_ustring_array(array)) {
             styles_.emplace_back(rq::i18n::to_string(row.substr(0, row.find(u'\0'))));
         }

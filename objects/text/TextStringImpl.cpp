@@ -1,10 +1,13 @@
 #include "vydatatypes/text/TextString.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include "vyhost/array/Errors.h"
 #include "vyhost/array/Text.h"
 
+#include "array/NestedWalk.h"
 #include "array/Refusal.h"
 #include "frame/TypeDefinition.h"
 #include "java/GenericJavaConverter.h"
@@ -121,14 +124,23 @@ std::vector<std::u16string> TextString::getUString() const {
 
 std::vector<std::u16string> TextString::createUStringVectorFromArray(
     const qaArray_tag* array) const {
-    if (!array || qaIsEmpty(array)) return {u""};
-    if (qaIsChar(array)) return matrix::get_ustring_array(array);
-    if (!qaIsCell(array)) return {};
     std::vector<std::u16string> texts;
-    for (std::size_t i = 0; i < qaGetM(array); ++i) {
-        std::vector<std::u16string> more = createUStringVectorFromArray(qaGetCell(array, i));
-        texts.insert(texts.end(), more.begin(), more.end());
-    }
+    // The rows of a cell's char arrays, and of the cells in it, in order.
+    const auto gather = [&](const qaArray_tag* element) {
+        if (!element || qaIsEmpty(element)) {
+            texts.emplace_back();
+        } else if (qaIsChar(element)) {
+            std::ranges::move(matrix::get_ustring_array(element), std::back_inserter(texts));
+        }
+        return element && !qaIsEmpty(element) && qaIsCell(element) ? Step::descend : Step::pass;
+    };
+    // Of a cell that is not a column, the elements of its first column.
+    const auto firstColumn = [](const qaArray_tag* cells,
+                                std::size_t row) -> std::optional<const qaArray_tag*> {
+        if (row >= qaGetM(cells)) return std::nullopt;
+        return qaGetCell(cells, row);
+    };
+    walkNested(array, gather, firstColumn);
     return texts;
 }
 

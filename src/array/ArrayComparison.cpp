@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "vyhost/array/Strings.h"
 #include "vyhost/array/Struct.h"
 
+#include "array/NestedWalk.h"
 #include "array/RangeEquality.h"
 
 // Below `qaArraysEqual`, both arrays are known to be of one class, complexity and shape.
@@ -32,46 +34,15 @@ bool areAlike(const qaArray_tag* first, const qaArray_tag* second) {
            std::ranges::equal(dimensionsOf(first), dimensionsOf(second));
 }
 
-template <class Test>
-bool holdsForEveryElement(const qaArray_tag* array, Test test) {
-    for (std::size_t i = 0, count = qaGetNumberOfElements(array); i < count; ++i) {
-        if (!test(i)) return false;
-    }
-    return true;
-}
-
-/// Either may be unset.
-bool nestedEqual(const qaArray_tag* first, const qaArray_tag* second) {
-    return first && second ? qaArraysEqual(first, second) : first == second;
-}
-
-bool cellsEqual(const qaArray_tag* first, const qaArray_tag* second) {
-    return holdsForEveryElement(first, [&](std::size_t i) {
-        return nestedEqual(qaGetCell(first, i), qaGetCell(second, i));
-    });
-}
-
-bool structuresEqual(const qaArray_tag* first, const qaArray_tag* second) {
-    const int fields = qaGetNumberOfFields(first);
-    if (fields != qaGetNumberOfFields(second)) return false;
-    for (int field = 0; field < fields; ++field) {
-        const int match = qaGetFieldNumber(second, qaGetFieldNameByNumber(first, field));
-        const auto valuesEqual = [&](std::size_t i) {
-            return nestedEqual(qaGetFieldByNumber(first, i, field),
-                               qaGetFieldByNumber(second, i, match));
-        };
-        if (match < 0 || !holdsForEveryElement(first, valuesEqual)) return false;
-    }
-    return true;
-}
-
 bool referencesEqual(const qaArray_tag* first, const qaArray_tag* second) {
     const auto identity = [](const qaArray_tag* array, std::size_t i) {
         const auto& referent = matrix::getReferent(array, i);
         return referent ? referent->identity() : nullptr;
     };
-    return holdsForEveryElement(
-        first, [&](std::size_t i) { return identity(first, i) == identity(second, i); });
+    for (std::size_t i = 0, count = qaGetNumberOfElements(first); i < count; ++i) {
+        if (identity(first, i) != identity(second, i)) return false;
+    }
+    return true;
 }
 
 /// Whether two full arrays of elements of type `T` hold equal data, imaginary parts included.
@@ -111,21 +82,63 @@ bool dataEqual(const qaArray_tag* first, const qaArray_tag* second) {
                      matrix::convert_to_full_if_needed(second).get());
 }
 
-}  // namespace
+/// Two arrays compared side by side, or one field of two structures: `field` of the first and
+/// `match`, the field of the same name, of the second.
+struct Pair {
+    const qaArray_tag* first;
+    const qaArray_tag* second;
+    int field = -1;
+    int match = -1;
+};
 
-bool qaArraysEqual(const qaArray_tag* first, const qaArray_tag* second) {
+/// Whether the pair may still be equal: it is, unless its arrays hold others, which are then
+/// compared in turn.
+Step comparePair(const Pair& pair) {
     using Quorvane::String::getString;
     using Quorvane::String::isString;
 
-    if (qaIsEmpty(first) && qaIsEmpty(second)) return true;
-    if (!areAlike(first, second)) return false;
-    if (qaIsCell(first)) return cellsEqual(first, second);
-    if (qaIsStruct(first)) return structuresEqual(first, second);
+    const auto [first, second, field, match] = pair;
+    if (field >= 0) return match < 0 ? Step::stop : Step::descend;
+    // Cells may be unset.
+    if (!first || !second) return first == second ? Step::pass : Step::stop;
+    const auto holds = [](bool equal) { return equal ? Step::pass : Step::stop; };
+
+    if (qaIsEmpty(first) && qaIsEmpty(second)) return Step::pass;
+    if (!areAlike(first, second)) return Step::stop;
+    if (qaIsCell(first)) return Step::descend;
+    if (qaIsStruct(first)) {
+        return qaGetNumberOfFields(first) == qaGetNumberOfFields(second) ? Step::descend
+                                                                         : Step::stop;
+    }
     // Nothing stops a class of objects from being named "string".
-    if (isString(first) != isString(second)) return false;
-    if (isString(first)) return std::ranges::equal(getString(first), getString(second));
-    if (matrix::holdsReferences(first)) return referencesEqual(first, second);
-    return dataEqual(first, second);
+    if (isString(first) != isString(second)) return Step::stop;
+    if (isString(first)) return holds(std::ranges::equal(getString(first), getString(second)));
+    if (matrix::holdsReferences(first)) return holds(referencesEqual(first, second));
+    return holds(dataEqual(first, second));
+}
+
+/// The pairs of a cell's elements, of a structure's fields in the first's order, and of a
+/// field's values.
+std::optional<Pair> pairWithin(const Pair& pair, std::size_t position) {
+    const auto [first, second, field, match] = pair;
+    if (field >= 0) {
+        if (position >= qaGetNumberOfElements(first)) return std::nullopt;
+        return Pair{qaGetFieldByNumber(first, position, field),
+                    qaGetFieldByNumber(second, position, match)};
+    }
+    if (qaIsCell(first)) {
+        if (position >= qaGetNumberOfElements(first)) return std::nullopt;
+        return Pair{qaGetCell(first, position), qaGetCell(second, position)};
+    }
+    if (position >= static_cast<std::size_t>(qaGetNumberOfFields(first))) return std::nullopt;
+    const int next = static_cast<int>(position);
+    return Pair{first, second, next, qaGetFieldNumber(second, qaGetFieldNameByNumber(first, next))};
+}
+
+}  // namespace
+
+bool qaArraysEqual(const qaArray_tag* first, const qaArray_tag* second) {
+    return walkNested(Pair{first, second}, comparePair, pairWithin);
 }
 
 }  // namespace graphics::datatype

@@ -5,8 +5,10 @@
 
 #include "vyhost/array/ClassDispatch.h"
 
+#include "array/Lanes.h"
 #include "array/Parallel.h"
 #include "array/ShapedRules.h"
+#include "array/WideVectors.h"
 
 namespace graphics::datatype {
 
@@ -68,6 +70,56 @@ bool allOf(std::span<const T> values, Good good) {
     return allPiecesPass(values.size(), pieceBytes / sizeof(T),
                          [&](std::size_t start, std::size_t length) {
                              return allOfSerially(values.subspan(start, length), good);
+                         });
+}
+
+/// `noneFails` on the calling thread, with vectors of `Bytes`. Blocks of vectors are tested without
+/// a branch, four side by side so that none waits for the one before.
+template <std::size_t Bytes, class T, class Fails>
+[[gnu::always_inline]] inline bool noneFailsSerially(std::span<const T> values, Fails fails) {
+    constexpr std::size_t lanes = laneCount<T, Bytes>, step = 4 * lanes, block = 64 * lanes;
+    using Failed = decltype(fails(Lanes<T, Bytes>{}));
+    const T* elements = values.data();
+    std::size_t count = values.size();
+    while (count >= step) {
+        const std::size_t length = std::min(block, count - count % step);
+        Failed failed{};
+        for (std::size_t i = 0; i < length; i += step) {
+            failed |= fails(loadLanes<T, Bytes>(elements + i)) |
+                      fails(loadLanes<T, Bytes>(elements + i + lanes)) |
+                      fails(loadLanes<T, Bytes>(elements + i + 2 * lanes)) |
+                      fails(loadLanes<T, Bytes>(elements + i + 3 * lanes));
+        }
+        if (anyLane(failed)) return false;
+        elements += length;
+        count -= length;
+    }
+    if (count == 0) return true;
+    // Fewer than four vectors are left, the last of them perhaps partly filled.
+    const std::size_t rest = count % lanes;
+    Failed failed = rest ? fails(loadPartialLanes<T, Bytes>(elements + count - rest, rest))
+                         : fails(loadLanes<T, Bytes>(elements + count - lanes));
+    for (std::size_t i = 0; i + lanes <= count; i += lanes) {
+        failed |= fails(loadLanes<T, Bytes>(elements + i));
+    }
+    return !anyLane(failed);
+}
+
+/// Whether `fails` holds in no lane of the vectors of elements. `Fails` is a generic lambda from
+/// a vector of any width to the result of a comparison, marked `gnu::always_inline`, which the
+/// vectors hand to it; a vector may repeat an element. Megabytes are shared out, as by `allOf`.
+template <class T, class Fails>
+bool noneFails(std::span<const T> values, Fails fails) {
+    constexpr std::size_t parallelBytes = 4 << 20, pieceBytes = 64 << 10;
+    const auto serially = [&](std::span<const T> piece) {
+        return inWidestVectors([&](auto bytes) __attribute__((always_inline)) {
+            return noneFailsSerially<bytes()>(piece, fails);
+        });
+    };
+    if (values.size_bytes() < parallelBytes) return serially(values);
+    return allPiecesPass(values.size(), pieceBytes / sizeof(T),
+                         [&](std::size_t start, std::size_t length) {
+                             return serially(values.subspan(start, length));
                          });
 }
 

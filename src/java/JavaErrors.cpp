@@ -10,5 +10,8 @@ void throwInputParameterInstance(const java_keys::key_InputParameterInstance& ke
     throwError(key);
 }
 void throwInputMustNotBeNull(const java_keys::key_InputMustNotBeNull& key) { throwError(key); }
+void throwInputParameterInstanceFile(const java_keys::key_InputParameterInstanceFile& key) {
+    throwError(key);
+}
 
 }  // namespace graphics::datatype

@@ -4,11 +4,6 @@
 
 // Where a key has a source file and a line as its last two arguments, the comment leaves them out.
 
-/// The dotted name of the expected class.
-VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_InputParameterInstance,
-               "NORVIX:JavaConversion:InputParameterInstance", 1);
-VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_InputParameterInstanceFile,
-               "NORVIX:JavaConversion:InputParameterInstanceFile", 3);
 VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_NullEnumerated,
                "NORVIX:JavaConversion:NullEnumerated", 1);
 /// The name of the type, and the refused keyword.
@@ -18,9 +13,6 @@ VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_InvalidStyle,
 namespace graphics::datatype {
 
 namespace java_keys = component_NORVIX::catalog_JavaConversion;
-
-[[noreturn]] void throwJNIClassNotFound(const java_keys::key_JNIClassNotFound& key);
-[[noreturn]] void throwInputParameterInstance(const java_keys::key_InputParameterInstance& key);
 
 /// A place in the source. As a default argument, `SourceLine::current()` is the caller's.
 struct SourceLine {

@@ -28,7 +28,7 @@ bool isJavaInstance(JNIEnv* env, jobject object, JavaClass type, SourceLine wher
 
 void requireJavaInstance(JNIEnv* env, jobject object, JavaClass type, SourceLine where) {
     if (isJavaInstance(env, object, type, where)) return;
-    throwError(
+    throwInputParameterInstanceFile(
         java_keys::key_InputParameterInstanceFile(type.dotted, where.file, where.lineText()));
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "vydatatypes/core/SharedErrors.h"
+#include "vydatatypes/layout/Tick.h"
+#include "vydatatypes/layout/TickLength.h"
 
 #include "support/Errors.h"
 
@@ -58,6 +60,63 @@ TEST(MessageKeys, CarryTheirArgumentsInOrderWithOrWithoutTheHook) {
          "NORVIX:JavaConversion:JNIFailedCallingMethod",
          "NORVIX:JavaConversion:JNIFailedCallingMethod",
          {"newInstance()", "com.quorvane.util.CategoricalVariable", "Utils.cpp", "7"},
+         true},
+        {"missing Java class",
+         [] {
+             throwJNIClassNotFound(java_keys::key_JNIClassNotFound(
+                 "com/quorvane/vy/types/VYLineStyles", "JavaInput.cpp", "19"));
+         },
+         "NORVIX:JavaConversion:JNIClassNotFound",
+         "NORVIX:JavaConversion:JNIClassNotFound",
+         {"com/quorvane/vy/types/VYLineStyles", "JavaInput.cpp", "19"},
+         true},
+        {"Java object of another class, without its place",
+         [] {
+             throwInputParameterInstance(
+                 java_keys::key_InputParameterInstance("com.quorvane.vy.types.VYLineStyles"));
+         },
+         "NORVIX:JavaConversion:InputParameterInstance",
+         "NORVIX:JavaConversion:InputParameterInstance",
+         {"com.quorvane.vy.types.VYLineStyles"},
+         true},
+        {"number outside [0, 1]",
+         [] { throwOutsideRangeNaN0to1(); },
+         "NORVIX:datatypes:OutsideRangeNaN0to1",
+         "NORVIX:datatypes:OutsideRangeNaN0to1",
+         {},
+         true},
+        {"Java object of another class",
+         [] {
+             throwInputParameterInstanceFile(java_keys::key_InputParameterInstanceFile(
+                 "double[]", "objects/layout/TickImpl.cpp", "80"));
+         },
+         "NORVIX:JavaConversion:InputParameterInstanceFile",
+         "NORVIX:JavaConversion:InputParameterInstanceFile",
+         {"double[]", "objects/layout/TickImpl.cpp", "80"},
+         true},
+        {"ticks that do not increase",
+         [] { throwMonotonicallyIncrease(); },
+         "NORVIX:JavaConversion:MonotonicallyIncrease",
+         "NORVIX:JavaConversion:MonotonicallyIncrease",
+         {},
+         true},
+        {"tick lengths of another count",
+         [] { throwArraySizeMustEqual2(java_keys::key_ArraySizeMustEqual2("3")); },
+         "NORVIX:JavaConversion:ArraySizeMustEqual2",
+         "NORVIX:JavaConversion:ArraySizeMustEqual2",
+         {"3"},
+         true},
+        {"no tick lengths",
+         [] { throwEmptyArrayInvalid(); },
+         "NORVIX:JavaConversion:EmptyArrayInvalid",
+         "NORVIX:JavaConversion:EmptyArrayInvalid",
+         {},
+         true},
+        {"tick lengths not finite",
+         [] { throwInvalidTickLength(); },
+         "NORVIX:JavaConversion:InvalidTickLength",
+         "NORVIX:JavaConversion:InvalidTickLength",
+         {},
          true},
         {"one-line thrower",
          hooked<NORVIX::vy::shaped_arrays::Sparse>,

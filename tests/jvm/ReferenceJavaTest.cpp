@@ -38,6 +38,9 @@ TEST_F(ReferencesInJava, ACallbackIsShownByItsText) {
 
 TEST_F(ReferencesInJava, EachPeerHoldsAGlobalReferenceOfItsOwn) {
     const Type type("JavaPeer");
+    // The first trip to Java loads the classes that the virtual machine and the bridge keep for
+    // good, which are no peer's.
+    own(type.toJava(type.fromArray(chars("warm")).get()));
     const int before = globalReferenceCount();
     {
         const ovos::OwnedValue peer = type.fromArray(chars("abc"));

@@ -54,16 +54,21 @@ TEST_F(ScalarsInJava, RangedScalarsTravelAsVYDoublesOrArrays) {
 }
 
 TEST_F(ScalarsInJava, EveryScalarMadeInJavaIsALocalReference) {
+    // The first conversion of a kind loads its classes, which the virtual machine and the bridge
+    // keep for good; what counts is that no conversion after it leaves a reference behind.
+    const auto globalsLeftBySecond = [this](const char* name, const char* expected) {
+        const Type type(name);
+        EXPECT_EQ(toJava(type, "1").find(expected), 0U);
+        const int globals = globalReferenceCount();
+        EXPECT_EQ(toJava(type, "1").find(expected), 0U);
+        return globalReferenceCount() - globals;
+    };
     for (const char* name : {"NoNaN", "Positive", "PositiveInteger", "PositiveIntegerWithZero",
                              "PositiveWithZero", "RealWithNoInfs", "ZeroToOne", "Finite"}) {
         SCOPED_TRACE(name);
-        const int globals = globalReferenceCount();
-        EXPECT_EQ(toJava(Type(name), "1"), "com.quorvane.vy.types.VYDouble 1.0");
-        EXPECT_EQ(globalReferenceCount(), globals);
+        EXPECT_EQ(globalsLeftBySecond(name, "com.quorvane.vy.types.VYDouble 1.0"), 0);
     }
-    const int globals = globalReferenceCount();
-    EXPECT_EQ(toJava(Type("LightingStrength"), "1").find("com.quorvane.kwb.types.NVArrayRef"), 0U);
-    EXPECT_EQ(globalReferenceCount(), globals);
+    EXPECT_EQ(globalsLeftBySecond("LightingStrength", "com.quorvane.kwb.types.NVArrayRef"), 0);
 }
 
 TEST_F(ScalarsInJava, SeriesIndexTravelsAsAnArray) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 
 #include "vydatatypes/reference/HandleOrEmpty.h"
 #include "vydatatypes/reference/JavaPeer.h"
@@ -204,6 +205,9 @@ TEST_F(References, HandleOrEmptyTakesObjectsNumbersOrNothing) {
               "NORVIX:datatypes:handleoremptydatatype:DataTypeToString");
     EXPECT_EQ(type->getDefaultValue(), type->getDefaultValue());
     EXPECT_EQ(HandleOrEmpty().getOvoReference(), nullptr);
+    const HandleOrEmpty* testerStart = getTesterDefaultHandleOrEmpty();
+    EXPECT_EQ(testerStart, getTesterDefaultHandleOrEmpty());
+    EXPECT_TRUE(*testerStart == HandleOrEmpty());
 }
 
 TEST_F(References, HandlesCompareByTheirFirstObjects) {
@@ -282,7 +286,13 @@ TEST_F(References, EachEngineHasItsOwnNumbers) {
     EXPECT_EQ(numberOf(root), 0);
     {
         vyhost::Engine second;
+        EXPECT_EQ(getDoubleConversionSlot(), nullptr);
         NVInitialize_vydatatypes();
+        const ovos::OvoTypeConversion* const conversion = getDoubleConversionSlot();
+        EXPECT_EQ(conversion,
+                  &registeredConversion("double", "norvix.graphics.datatype.OvoInterface"));
+        registerDoubleToOvoInterfaceConversion();
+        EXPECT_EQ(getDoubleConversionSlot(), conversion);
         vyhost::defineGraphicsClasses();
         const ovos::OvoInterfacePtr otherRoot =
             ovos::OvoClass::getClass(id("norvix.ui.Root"))->createObject();

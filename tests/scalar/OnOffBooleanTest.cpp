@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
 #include "vydatatypes/core/Registration.h"
@@ -57,6 +59,8 @@ TEST(OnOffBoolean, IsHeldInTheHandle) {
     const Type type("on_off");
     EXPECT_EQ(type->getDefaultValue(), off);
     EXPECT_EQ(type.possibleValues(), (std::vector<std::string>{"on", "off"}));
+    static_assert(
+        std::is_base_of_v<ovos::EnumerationUtil<OvoValue>, graphics::datatype::BoolEnumeration>);
     EXPECT_EQ(type->compare(on, off), ovos::OvoOrderRelation::Greater);
     EXPECT_EQ(type->compare(off, on), ovos::OvoOrderRelation::Less);
     EXPECT_EQ(type->compare(OvoValue::fromInteger(5), on), ovos::OvoOrderRelation::Equal);

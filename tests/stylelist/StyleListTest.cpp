@@ -92,6 +92,11 @@ TEST(NLineStyles, ComeBackInTheFormTheyWereGiven) {
                      {strings({"-", missing}), ":InvalidInput"},
                      {reshaped(chars("-:"), {1, 1, 2}), ":InvalidInput"},
                      {nullptr, ":InvalidInput"},
+                     // The class is tested before the emptiness, and the emptiness before the
+                     // dimensions.
+                     {row<double>({}), ":InvalidInput"},
+                     {reshaped(chars(""), {1, 0, 2}), ":NotEnoughStyles"},
+                     {reshaped(chars(""), {0, 0, 2}), ":NotEnoughStyles"},
                      {chars(""), ":NotEnoughStyles"},
                      {strings({missing}), ":NotEnoughStyles"},
                      {cell({}), ":NotEnoughStyles"},

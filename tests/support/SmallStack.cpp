@@ -18,6 +18,9 @@ namespace {
 struct Job {
     const std::function<void()>* work;
     std::exception_ptr error;
+    /// Set once the work has returned or thrown. A thread that overflows its stack may end without
+    /// ending the process, as under Wine: the work has then failed, though nothing was thrown.
+    bool ended = false;
 
     void run() {
         try {
@@ -25,6 +28,7 @@ struct Job {
         } catch (...) {
             error = std::current_exception();
         }
+        ended = true;
     }
 };
 
@@ -62,6 +66,7 @@ void runOnStack(std::size_t bytes, const std::function<void()>& work) {
     pthread_join(thread, nullptr);
 #endif
     if (job.error) std::rethrow_exception(job.error);
+    if (!job.ended) throw std::runtime_error("the thread ended before its work did");
 }
 
 Array nestedCells(std::size_t depth, const Array& innermost) {

@@ -6,6 +6,7 @@
 #include "vyhost/foundation/Unicode.h"
 #include "vyhost/objects/Categorical.h"
 
+#include "support/SmallStack.h"
 #include "support/Types.h"
 
 namespace vytest {
@@ -81,6 +82,20 @@ TEST(TextString, ReadsTextsAndSwitchesStorage) {
     EXPECT_TRUE(type->isEqual(copied.get(), type->getDefaultValue()));
     EXPECT_TRUE(type->isEqual(nullptr, nullptr));
     EXPECT_FALSE(type->isEqual(type->getDefaultValue(), nullptr));
+}
+
+/// An array set without a check may nest cells: their texts are read in order, at any depth.
+TEST(TextString, ReadsTheTextsOfNestedCells) {
+    TextString nested;
+    nested.setPtr(Array(
+        cell(3, 1, {cell(2, 1, {chars("a"), charMatrix({"bc", "d"})}), nullptr, chars("e")})));
+    EXPECT_EQ(nested.getUString(), (Texts16{u"a", u"bc", u"d ", u"", u"e"}));
+
+    runOnStack(smallStack, [] {
+        TextString deep;
+        deep.setPtr(nestedCells(200'000, chars("f")));
+        EXPECT_EQ(deep.getUString(), Texts16{u"f"});
+    });
 }
 
 TEST(NumericOrString, KeepsNumbersAndTextsAsText) {

@@ -37,6 +37,12 @@ VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_JNIFailedCallingMet
 /// The class name with slashes.
 VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_JNIClassNotFound,
                "NORVIX:JavaConversion:JNIClassNotFound", 3);
+/// The dotted name of the expected class; without the source file and line.
+VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_InputParameterInstance,
+               "NORVIX:JavaConversion:InputParameterInstance", 1);
+/// The dotted name of the expected class.
+VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_InputParameterInstanceFile,
+               "NORVIX:JavaConversion:InputParameterInstanceFile", 3);
 
 VY_MESSAGE_KEY(NORVIX::vy::shaped_arrays, Complex, "NORVIX:vy:shaped_arrays:Complex", 0);
 VY_MESSAGE_KEY(NORVIX::vy::shaped_arrays, Sparse, "NORVIX:vy:shaped_arrays:Sparse", 0);
@@ -54,12 +60,21 @@ namespace graphics::datatype {
 [[noreturn]] VYDATATYPES_API void throwInvalidFiniteValue(
     const component_NORVIX::catalog_datatypes::key_InvalidFiniteValue& key =
         component_NORVIX::catalog_datatypes::key_InvalidFiniteValue());
+[[noreturn]] VYDATATYPES_API void throwOutsideRangeNaN0to1(
+    const component_NORVIX::catalog_datatypes::key_OutsideRangeNaN0to1& key =
+        component_NORVIX::catalog_datatypes::key_OutsideRangeNaN0to1());
 [[noreturn]] VYDATATYPES_API void throwOutOfMemory(
     const component_NORVIX::component_vy::catalog_datatypes::key_OutOfMemory& key);
 [[noreturn]] VYDATATYPES_API void throwInputMustNotBeNull(
     const component_NORVIX::catalog_JavaConversion::key_InputMustNotBeNull& key);
 [[noreturn]] VYDATATYPES_API void throwJNIFailedCallingMethod(
     const component_NORVIX::catalog_JavaConversion::key_JNIFailedCallingMethod& key);
+[[noreturn]] VYDATATYPES_API void throwJNIClassNotFound(
+    const component_NORVIX::catalog_JavaConversion::key_JNIClassNotFound& key);
+[[noreturn]] VYDATATYPES_API void throwInputParameterInstance(
+    const component_NORVIX::catalog_JavaConversion::key_InputParameterInstance& key);
+[[noreturn]] VYDATATYPES_API void throwInputParameterInstanceFile(
+    const component_NORVIX::catalog_JavaConversion::key_InputParameterInstanceFile& key);
 /// The only one of these that does not tell the legacy hook.
 [[noreturn]] VYDATATYPES_API void throwMissingNotSupported();
 

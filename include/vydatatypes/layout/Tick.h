@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "vydatatypes/core/JavaConverter.h"
+#include "vydatatypes/core/MessageKey.h"
 #include "vydatatypes/core/ShapedArray.h"
 
 VY_SHAPE_KEYS(Tick);
 VY_SHAPE_KEY(TickPredicate);
+VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_MonotonicallyIncrease,
+               "NORVIX:JavaConversion:MonotonicallyIncrease", 0);
 
 namespace graphics::datatype {
 
@@ -38,5 +41,9 @@ VYDATATYPES_API std::vector<double> convertTickDataToVector(const Tick& ticks);
 VYDATATYPES_API Tick convertVectorToTickData(const std::vector<double>& values);
 /// The finite values, or NaN, in their order, as a double row.
 VYDATATYPES_API Tick removeInfsFromTickData(const Tick& ticks);
+
+[[noreturn]] VYDATATYPES_API void throwMonotonicallyIncrease(
+    const component_NORVIX::catalog_JavaConversion::key_MonotonicallyIncrease& key =
+        component_NORVIX::catalog_JavaConversion::key_MonotonicallyIncrease());
 
 }  // namespace graphics::datatype

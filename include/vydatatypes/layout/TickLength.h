@@ -1,9 +1,17 @@
 #pragma once
 
 #include "vydatatypes/core/JavaConverter.h"
+#include "vydatatypes/core/MessageKey.h"
 #include "vydatatypes/core/ShapedArray.h"
 
 VY_SHAPE_KEYS(TickLength);
+/// The length that the Java array has.
+VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_ArraySizeMustEqual2,
+               "NORVIX:JavaConversion:ArraySizeMustEqual2", 1);
+VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_EmptyArrayInvalid,
+               "NORVIX:JavaConversion:EmptyArrayInvalid", 0);
+VY_MESSAGE_KEY(component_NORVIX::catalog_JavaConversion, key_InvalidTickLength,
+               "NORVIX:JavaConversion:InvalidTickLength", 0);
 
 namespace graphics::datatype {
 
@@ -19,5 +27,15 @@ public:
     ovos::OvoValue from(ovos::OvoValue object) const override;
     const char* getJavaTypeName() const override;
 };
+
+// The refusals of the Java form; each hands the error to the legacy hook, then throws it.
+[[noreturn]] VYDATATYPES_API void throwArraySizeMustEqual2(
+    const component_NORVIX::catalog_JavaConversion::key_ArraySizeMustEqual2& key);
+[[noreturn]] VYDATATYPES_API void throwEmptyArrayInvalid(
+    const component_NORVIX::catalog_JavaConversion::key_EmptyArrayInvalid& key =
+        component_NORVIX::catalog_JavaConversion::key_EmptyArrayInvalid());
+[[noreturn]] VYDATATYPES_API void throwInvalidTickLength(
+    const component_NORVIX::catalog_JavaConversion::key_InvalidTickLength& key =
+        component_NORVIX::catalog_JavaConversion::key_InvalidTickLength());
 
 }  // namespace graphics::datatype

@@ -46,6 +46,10 @@ public:
 
 VY_CONVERSIONS(HandleOrEmpty);
 
+/// The Java test hook's starting value, a handle of no array: made once, on the first call from any
+/// thread, and freed when the library is unloaded. The hook holds a copy until its first `set`.
+VYDATATYPES_API HandleOrEmpty* getTesterDefaultHandleOrEmpty();
+
 [[noreturn]] VYDATATYPES_API void throwInvalidVYHandle();
 [[noreturn]] VYDATATYPES_API void throwIsEqualException(
     const NORVIX::datatypes::handleoremptydatatype::IsEqualException& key);

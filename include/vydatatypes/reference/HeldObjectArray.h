@@ -45,6 +45,9 @@ protected:
     static bool isArrayEmpty(const qaArray_tag* array);
 
 private:
+    /// The object system's data type of "any", through which the array is owned.
+    static const ovos::OvoDataType& getQaArrayDataType();
+
     ovos::OvoValue held_;
 };
 

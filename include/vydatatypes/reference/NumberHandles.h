@@ -4,6 +4,7 @@
 
 #include "vydatatypes/Export.h"
 #include "vyhost/foundation/Exception.h"
+#include "vyhost/objects/Conversion.h"
 #include "vyhost/objects/Object.h"
 
 // Numbers that name graphics objects. The host's handle table holds them; the conversion from
@@ -32,6 +33,8 @@ private:
     std::string message_;
 };
 
+/// The conversion that the current engine has, or null.
+VYDATATYPES_API const ovos::OvoTypeConversion* getDoubleConversionSlot();
 /// Adds the conversion to the current engine unless it has one.
 VYDATATYPES_API void registerDoubleToOvoInterfaceConversion();
 /// Forgets, in the current engine, that the root has been given 0, so that it is given 0 again.

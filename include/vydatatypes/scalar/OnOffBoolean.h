@@ -1,7 +1,9 @@
 #pragma once
 
+#include "vydatatypes/core/Allocation.h"
 #include "vydatatypes/core/DataType.h"
 #include "vydatatypes/core/MessageKey.h"
+#include "vyhost/objects/Enumeration.h"
 
 VY_MESSAGE_KEY(NORVIX::datatypes::onoffboolean, IncorrectValue,
                "NORVIX:datatypes:onoffboolean:IncorrectValue", 0);
@@ -29,6 +31,15 @@ public:
     ovos::OvoValue copy(ovos::OvoValue value) const override { return value; }
     void destroy(ovos::OvoValue) const override {}
     ovos::OvoNvfFormat getNvfFormat() const override;
+};
+
+/// The possible values of "on_off": on, then off. It lives in zero-filled memory, as the values
+/// of the other types do.
+class BoolEnumeration final : public ovos::ListedEnumeration<ovos::OvoValue>,
+                              public ZeroFilledAllocation {
+public:
+    BoolEnumeration()
+        : ListedEnumeration({ovos::OvoValue::fromInteger(1), ovos::OvoValue::fromInteger(0)}) {}
 };
 
 VY_CONVERSION(OnOffBooleanMC);

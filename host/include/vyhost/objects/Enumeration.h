@@ -23,6 +23,20 @@ public:
     virtual T nextElement() = 0;
 };
 
+/// An iterator over the elements of a list, in order.
+template <class T>
+class ListedEnumeration : public EnumerationUtil<T> {
+public:
+    explicit ListedEnumeration(std::vector<T> elements) : elements_(std::move(elements)) {}
+    bool hasMoreElements() const override { return next_ < elements_.size(); }
+    /// Only while there are more.
+    T nextElement() override { return elements_[next_++]; }
+
+private:
+    std::vector<T> elements_;
+    std::size_t next_ = 0;
+};
+
 /// A counted reference to an iterator; copies share its position.
 template <class T>
 class Enumeration {
@@ -32,7 +46,7 @@ public:
     /// Takes the iterator.
     explicit Enumeration(EnumerationUtil<T>* iterator) : iterator_(iterator) {}
     explicit Enumeration(std::vector<T> elements)
-        : iterator_(std::make_shared<Listed>(std::move(elements))) {}
+        : iterator_(std::make_shared<ListedEnumeration<T>>(std::move(elements))) {}
 
     bool hasMoreElements() const { return iterator_ && iterator_->hasMoreElements(); }
     T nextElement() {
@@ -41,17 +55,6 @@ public:
     }
 
 private:
-    class Listed final : public EnumerationUtil<T> {
-    public:
-        explicit Listed(std::vector<T> elements) : elements_(std::move(elements)) {}
-        bool hasMoreElements() const override { return next_ < elements_.size(); }
-        T nextElement() override { return elements_[next_++]; }
-
-    private:
-        std::vector<T> elements_;
-        std::size_t next_ = 0;
-    };
-
     std::shared_ptr<EnumerationUtil<T>> iterator_;
 };
 
