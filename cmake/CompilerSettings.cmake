@@ -18,6 +18,14 @@ endif()
 # Fused multiply-add would change the last bit of the unit conversions from one machine to another.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers -Werror
                     -ffp-contract=off)
+# For the two libraries: a call of the other, of the C library or of one of their own exported
+# functions goes straight through the table of addresses filled at load time, or straight to the
+# function, as nothing replaces them. A value made from a host array is a few such calls around
+# little work.
+if(NOT WIN32)
+  set(VY_DIRECT_CALLS -fno-plt -fno-semantic-interposition)
+endif()
+
 # The element scans join conditions with & and | on purpose, to have no branches.
 add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-bitwise-instead-of-logical>)
 

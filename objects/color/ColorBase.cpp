@@ -23,8 +23,6 @@ double normalised(double element) {
 
 }  // namespace
 
-ColorBase::~ColorBase() = default;
-
 ColorBase::ColorBase(double red, double green, double blue, double alpha) {
     for (const double component : {red, green, blue, alpha}) checkComponent(component);
     red_ = red;

@@ -38,15 +38,16 @@ std::string colorToText(const ColorBase& color) {
 int readStyledColorText(ColorBase& value, StyleOf style, int colorCode, const char* text,
                         const StyledColorRules& rules) {
     text = orEmpty(text);
-    // Every keyword begins with a letter, so that codes and numbers need not be looked up.
-    const char* first = text;
-    while (isAsciiSpace(*first)) ++first;
-    const bool mayBeKeyword =
-        rules.keywords && toAsciiLower(*first) >= 'a' && toAsciiLower(*first) <= 'z';
-    if (const std::optional<int> code = mayBeKeyword ? style().findCode(text) : std::nullopt;
-        code && *code != colorCode) {
-        if (ColorNameTable::getInstance().contains(text)) rules.keywordIsColorName();
-        return *code;
+    if (rules.keywords) {
+        // Every keyword begins with a letter, so that codes and numbers need not be looked up.
+        const char* first = text;
+        while (isAsciiSpace(*first)) ++first;
+        const bool mayBeKeyword = toAsciiLower(*first) >= 'a' && toAsciiLower(*first) <= 'z';
+        if (const std::optional<int> code = mayBeKeyword ? style().findCode(text) : std::nullopt;
+            code && *code != colorCode) {
+            if (ColorNameTable::getInstance().contains(text)) rules.keywordIsColorName();
+            return *code;
+        }
     }
     value.setColorFromString(text);
     return colorCode;

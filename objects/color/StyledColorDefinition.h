@@ -72,9 +72,19 @@ Value styledColorFrom(int (*read)(ColorBase&, StyleOf, int, Input, const StyledC
     return value;
 }
 
+/// As `readStyledColorText`, which it calls only where the style has keywords of its own: inline,
+/// so that where the rules are a constant, text that can only be a colour is read without a call
+/// on the way.
+inline int readStyledText(ColorBase& value, StyleOf style, int colorCode, const char* text,
+                          const StyledColorRules& rules) {
+    if (rules.keywords) return readStyledColorText(value, style, colorCode, text, rules);
+    value.setColorFromString(text);
+    return colorCode;
+}
+
 template <class Value>
 Value styledColorFromText(const char* text, const StyledColorRules& rules) {
-    return styledColorFrom<Value>(readStyledColorText, text, rules);
+    return styledColorFrom<Value>(readStyledText, text, rules);
 }
 
 template <class Value>

@@ -19,17 +19,17 @@
 namespace graphics::datatype {
 namespace {
 
-bool passes(const ScalarCheck& check, double value) {
-    return value >= check.least && value <= check.most &&
-           (!check.whole || value == std::floor(value));
-}
-
 const ScalarCheck* firstFailure(const ScalarRule& rule, double value) {
     for (const ScalarCheck& check : rule.checks) {
         if (!check.used()) break;
-        if (!passes(check, value)) return &check;
+        if (!check.passes(value)) return &check;
     }
     return nullptr;
+}
+
+[[noreturn]] void throwFailure(const ScalarCheck& failure) {
+    if (failure.refusal) qaReThrowException(failure.refusal());
+    throw InvalidValueException(valueOutsideValidRange, failure.text);
 }
 
 }  // namespace
@@ -39,8 +39,7 @@ double defaultOf(const ScalarRule& rule) { return rule.defaultValue; }
 double checked(const ScalarRule& rule, double value) {
     const ScalarCheck* failure = firstFailure(rule, value);
     if (!failure) return value;
-    if (failure->refusal) qaReThrowException(failure->refusal());
-    throw InvalidValueException(valueOutsideValidRange, failure->text);
+    throwFailure(*failure);
 }
 
 bool meetsRule(const ScalarRule& rule, double value, ErrorMessage* message) {
@@ -63,26 +62,9 @@ qaArray_tag* rangedToArray(const ScalarRule& rule, std::optional<double> value) 
     return qaCreateDoubleScalar(value.value_or(rule.defaultValue));
 }
 
-double inRange(const ScalarRule& rule, double value) {
-    if (!firstFailure(rule, value)) return value;
+void refuseOutOfRange(const ScalarRule& rule, double value) {
     if (rule.rangeError) rule.rangeError();
-    return checked(rule, value);
-}
-
-bool rangedFromArray(const ScalarRule& rule, const qaArray_tag* array, double& number) {
-    if (!array) return false;
-    const qaClassID type = qaGetClassID(array);
-    const bool numeric =
-        matrix::isNumericClass(type) || (rule.takesLogical && type == qaLOGICAL_CLASS);
-    if (!numeric || !qaIsScalar(array)) rule.shapeError();
-    // The usual double is read directly: each call into the host costs about as much as all the
-    // tests, and `qaGetScalar` as much as two.
-    const bool plain = type == qaDOUBLE_CLASS && !qaIsSparse(array);
-    number =
-        inRange(rule, plain ? *static_cast<const double*>(qaGetData(array)) : qaGetScalar(array));
-    // Only once the number has passed is the complex part looked at.
-    if (rule.refusesComplex && qaIsComplex(array)) throwError<NORVIX::vy::shaped_arrays::Complex>();
-    return true;
+    throwFailure(*firstFailure(rule, value));
 }
 
 char* rangedToText(std::optional<double> value) {

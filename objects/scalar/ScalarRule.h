@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "vydatatypes/core/JavaConverter.h"
 #include "vydatatypes/scalar/RangedScalars.h"
 #include "vyhost/array/Array.h"
+#include "vyhost/array/ClassDispatch.h"
 
 #include "array/Refusal.h"
 #include "frame/TypeDefinition.h"
@@ -29,6 +31,9 @@ struct ScalarCheck {
 
     /// A rule has fewer than the most checks; the rest are unused.
     constexpr bool used() const { return text || refusal; }
+    bool passes(double value) const {
+        return value >= least && value <= most && (!whole || value == std::floor(value));
+    }
 };
 
 /// What a failed check says: a text, or a message key.
@@ -114,11 +119,57 @@ ScalarKind kindOf() {
 // The conversions of every ranged scalar.
 
 qaArray_tag* rangedToArray(const ScalarRule& rule, std::optional<double> value);
+
+// The reading of a number is inline, and that of an array made for each rule, so that the checks of
+// a rule known when compiling come down to a comparison or two.
+
+/// Whether the number passes every check of the rule.
+inline bool meetsChecks(const ScalarRule& rule, double value) {
+    for (const ScalarCheck& check : rule.checks) {
+        if (!check.used()) break;
+        if (!check.passes(value)) return false;
+    }
+    return true;
+}
+
+/// Raises the rule's error for a number that breaks it, or else the number's own.
+[[noreturn]] void refuseOutOfRange(const ScalarRule& rule, double value);
+
 /// The number; one that breaks the rule raises the rule's error, or else the number's own.
-double inRange(const ScalarRule& rule, double value);
+inline double inRange(const ScalarRule& rule, double value) {
+    if (!meetsChecks(rule, value)) refuseOutOfRange(rule, value);
+    return value;
+}
+
 /// Gives the number of the array, tested; false for null. (A `std::optional` would cost a good
 /// part of the call, in a stall on reading it back.)
-bool rangedFromArray(const ScalarRule& rule, const qaArray_tag* array, double& number);
+template <const ScalarRule& rule>
+bool rangedFromArray(const qaArray_tag* array, double& number) {
+    if (!array) return false;
+    const qaClassID type = qaGetClassID(array);
+    if (type == qaDOUBLE_CLASS) [[likely]] {
+        // The usual double, on a path of its own, is read directly: each call into the host
+        // costs about as much as all the tests, and `qaGetScalar` as much as two.
+        if (!qaIsScalar(array)) rule.shapeError();
+        if (!qaIsSparse(array)) [[likely]] {
+            number = *static_cast<const double*>(qaGetData(array));
+        } else {
+            number = qaGetScalar(array);
+        }
+    } else {
+        const bool numeric =
+            matrix::isNumericClass(type) || (rule.takesLogical && type == qaLOGICAL_CLASS);
+        if (!numeric || !qaIsScalar(array)) rule.shapeError();
+        number = qaGetScalar(array);
+    }
+    for (const ScalarCheck& check : rule.checks) {
+        if (!check.used()) break;
+        if (!check.passes(number)) refuseOutOfRange(rule, number);
+    }
+    // Only once the number has passed is the complex part looked at.
+    if (rule.refusesComplex && qaIsComplex(array)) throwComplex();
+    return true;
+}
 char* rangedToText(std::optional<double> value);
 double rangedFromText(const ScalarRule& rule, const char* text);
 
@@ -155,7 +206,7 @@ public:
     }                                                                                            \
     ovos::OvoValue Name##MC::from(ovos::OvoValue array) const {                                  \
         double number;                                                                           \
-        if (!rangedFromArray(Name##Rule, array.as<const qaArray_tag>(), number)) return nullptr; \
+        if (!rangedFromArray<Name##Rule>(array.as<const qaArray_tag>(), number)) return nullptr; \
         return new Name(Name::Tested{number});                                                   \
     }                                                                                            \
     ovos::OvoValue Name##SC::to(ovos::OvoValue value) const {                                    \

@@ -1,12 +1,13 @@
 #include "vydatatypes/core/EnumerationType.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
+#include <cstdint>
 #include <memory>
-#include <span>
+#include <string_view>
 
 #include "vydatatypes/core/PlainText.h"
+
+#include "frame/NameSearch.h"
 
 namespace graphics::datatype {
 namespace {
@@ -20,19 +21,15 @@ std::string normalizeEnumName(const char* name) {
     return normal;
 }
 
-enum class Match { None, Prefix, Whole };
-
-/// How a name, as the user wrote it, matches a keyword in lower case.
-Match match(const char* name, const char* keyword) {
-    if (std::strcmp(name, keyword) == 0) return Match::Whole;  // The usual case, and far quicker.
-    for (; *name; ++name) {
-        if (toAsciiLower(*name) == *keyword) {
-            ++keyword;
-        } else if (!isAsciiSpace(*name)) {
-            return Match::None;
-        }
+/// FNV-1a of the text as keywords are matched, in lower case and without white space; `text` is
+/// left at its end.
+std::uint32_t matchedHash(const char*& text) {
+    std::uint32_t hash = 2166136261U;
+    for (; *text; ++text) {
+        if (isAsciiSpace(*text)) continue;
+        hash = (hash ^ static_cast<unsigned char>(toAsciiLower(*text))) * 16777619U;
     }
-    return *keyword ? Match::Prefix : Match::Whole;
+    return hash;
 }
 
 class VYIntEnumerationType : public VYEnumerationType {
@@ -108,43 +105,61 @@ protected:
 private:
     void add(OvoValue value, const char* name, EnumerationStatus status,
              std::unique_ptr<EnumValueWarningMessage> warning) {
+        const std::size_t added = rows_.size();
         try {
             names_.push_back(normalizeEnumName(name));
             rows_.push_back({toAsciiLower(names_.back()), value, status, std::move(warning)});
+            indexKeywords();
         } catch (...) {
-            names_.resize(rows_.size());
+            names_.erase(names_.begin() + static_cast<std::ptrdiff_t>(added), names_.end());
+            rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(added), rows_.end());
             release(value);
             throw;
         }
-        if (const auto initial = static_cast<unsigned char>(rows_.back().lowerCase[0])) {
-            auto& first = firstRowWithInitial_[initial];
-            if (!first) first = static_cast<std::uint8_t>(std::min<std::size_t>(rows_.size(), 255));
-        }
     }
 
-    /// Allocates nothing, and passes over most rows on their first letter.
-    const Row* findEnumName(const char* name) const {
-        name = orEmpty(name);
-        while (isAsciiSpace(*name)) ++name;
-        const char initial = toAsciiLower(*name);
-
-        const Row* begun = nullptr;
-        bool ambiguous = false;
-        const std::size_t first = firstRowWithInitial_[static_cast<unsigned char>(initial)];
-        for (const Row& row : std::span(rows_).subspan(first ? first - 1 : 0)) {
-            if (initial && row.lowerCase[0] != initial) continue;
-            const Match found = match(name, row.lowerCase.c_str());
-            if (found == Match::Whole) return &row;
-            if (found == Match::Prefix) ambiguous = std::exchange(begun, &row) != nullptr;
+    /// Fills `byHash_` again, at most half full, with the first row of each keyword.
+    void indexKeywords() {
+        std::size_t size = 4;
+        while (size < 2 * rows_.size()) size *= 2;
+        std::vector<std::uint32_t> slots(size, 0);
+        for (std::size_t row = 0; row < rows_.size(); ++row) {
+            const std::string& keyword = rows_[row].lowerCase;
+            const char* end = keyword.c_str();
+            std::size_t slot = matchedHash(end) & (size - 1);
+            while (slots[slot] && rows_[slots[slot] - 1].lowerCase != keyword) {
+                slot = (slot + 1) & (size - 1);
+            }
+            if (!slots[slot]) slots[slot] = static_cast<std::uint32_t>(row + 1);
         }
-        return ambiguous ? nullptr : begun;
+        byHash_.swap(slots);
+    }
+
+    /// Allocates nothing. A name equal to a keyword, the usual case, is found by its hash; only
+    /// a shortened one is looked for among all rows.
+    const Row* findEnumName(const char* name) const {
+        const char* end = orEmpty(name);
+        const std::size_t mask = byHash_.size() - 1;
+        std::size_t slot = matchedHash(end) & mask;
+        const std::string_view text(orEmpty(name), end);
+        for (; byHash_[slot]; slot = (slot + 1) & mask) {
+            const Row& row = rows_[byHash_[slot] - 1];
+            if (placing(row.lowerCase, text, true) == Placing::equal) return &row;
+        }
+        const Row* begun = nullptr;
+        for (const Row& row : rows_) {
+            if (placing(row.lowerCase, text, true) != Placing::begunByText) continue;
+            if (begun) return nullptr;
+            begun = &row;
+        }
+        return begun;
     }
 
     std::vector<Row> rows_;
     std::vector<std::string> names_;
-    /// Counted from 1, and 0 for none. It only says where a search may start, so 255 serves for
-    /// more.
-    std::array<std::uint8_t, 256> firstRowWithInitial_{};
+    /// Open addressing over the hashes of the keywords: a row counted from 1, or 0 for a free
+    /// slot.
+    std::vector<std::uint32_t> byHash_ = std::vector<std::uint32_t>(4, 0);
 };
 
 class VYObjectEnumerationType final : public VYIntEnumerationType {

@@ -1,5 +1,9 @@
+#include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -102,6 +106,32 @@ TEST(ColorText, ReadsNamesCodesAndNumbers) {
     }
 }
 
+TEST(ColorText, CodesGiveEachByteOver255Exactly) {
+    // Worked out here at run time, as a code's components were before they came from a table.
+    volatile double divisor = 255;
+    const char* digits = "0123456789abcdef";
+    for (int value = 0; value < 256; ++value) {
+        const double expected = value / divisor;
+        const std::string pair{digits[value / 16], digits[value % 16]};
+        const std::vector<double> red = components(RGBColor(("#" + pair + "0000").c_str()));
+        const std::vector<double> blue = components(RGBColor(("#0000" + pair).c_str()));
+        ASSERT_EQ(red, (std::vector<double>{expected, 0, 0, 1})) << pair;
+        ASSERT_EQ(blue, (std::vector<double>{0, 0, expected, 1})) << pair;
+    }
+    for (int value = 0; value < 16; ++value) {
+        const std::string code{'#', '0', static_cast<char>(std::toupper(digits[value])), '0'};
+        ASSERT_EQ(components(RGBColor(code.c_str()))[1], value * 17 / divisor) << code;
+    }
+    // A minus sign is read as a sign: "-0" is a plain 0, and any other negative is refused.
+    const std::vector<double> zero = components(RGBColor("#-00000"));
+    EXPECT_EQ(zero, (std::vector<double>{0, 0, 0, 1}));
+    EXPECT_FALSE(std::signbit(zero[0]));
+    EXPECT_EQ(errorOf([] { RGBColor("#00-f00"); }).id, badValue);
+    EXPECT_EQ(-graphics::datatype::hexColorFromString("#00-f00").getGreen(), 15 / divisor);
+    EXPECT_EQ(errorOf([] { RGBColor("#--0000"); }).id, "NORVIX:datatypes:RGBAColor:ParseError");
+    EXPECT_EQ(errorOf([] { RGBColor("#-00"); }).id, "NORVIX:datatypes:RGBAColor:ParseError");
+}
+
 TEST(ColorText, EachFailureHasItsError) {
     struct Case {
         const char* text;
@@ -169,6 +199,156 @@ TEST(ColorNameTable, AddsNamesThatNoneBeginsWith) {
         EXPECT_EQ(components(RGBColor("bright")), (std::vector<double>{0.25, 0, 0, 1}));
         table.addNamedColor("red", 0.5, 0, 0, true);
         EXPECT_EQ(components(RGBColor("r")), (std::vector<double>{0.5, 0, 0, 1}));
+
+        // A name that begins with "#" is read before any code, and so are its beginnings.
+        EXPECT_EQ(components(RGBColor("#abcdef"))[0], 0xab / 255.0);
+        table.addNamedColor("#abcdef", 0.5, 0.5, 0.5, false);
+        for (const char* text : {"#abcdef", " #ABCDEF", "#ab", "#"}) {
+            EXPECT_EQ(components(RGBColor(text)), (std::vector<double>{0.5, 0.5, 0.5, 1})) << text;
+        }
+        EXPECT_EQ(components(RGBColor("#abc")), (std::vector<double>{0.5, 0.5, 0.5, 1}));
+        EXPECT_EQ(components(RGBColor("#abd")),
+                  (std::vector<double>{0xaa / 255.0, 0xbb / 255.0, 0xdd / 255.0, 1}));
+    });
+}
+
+TEST(ColorNameTable, FindsWhatTheRuleOfBeginningsFinds) {
+    inOwnProcess([] {
+        ColorNameTable& table = ColorNameTable::getInstance();
+        // Names that differ in the bytes next to the letters, in bytes whose top bit is set, and
+        // at every place up to past the first eight; "pkzzzz" and "qkzzzzzzzz" are below the
+        // beginnings of the names after them, with which they are compared first, by the first
+        // byte that differs, and above them by the last.
+        const std::vector<std::string> added = {
+            "@x",
+            "[x",
+            "`x",
+            "{x",
+            "\301bcd",
+            "\332bcdefghi",
+            "\341bcd",
+            "abc",
+            "abcd",
+            "abcde",
+            "abcdefg",
+            "abcdefgh",
+            "abcdefghi",
+            "abcdefghijklmnop",
+            "abcdefghijklmnoq",
+            "abcdefghijklmnopqrs",
+            "zyxwvutsrqponm",
+            "pa",
+            "pkzzzz",
+            "pmaaaab",
+            "qa",
+            "qkzzzzzzzz",
+            "qmaaaaaaaab",
+        };
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            table.addNamedColor(added[i], 0, 0, (i + 1) / 100.0, true);
+        }
+        const ColorNameTable::ColorMap rows = table.getColorMap();
+        std::vector<std::string> texts;
+        for (const auto& [name, color] : rows) {
+            for (std::size_t size = 0; size <= name.size(); ++size) {
+                std::string text = name.substr(0, size);
+                texts.push_back(text);
+                for (char& c : text) c = static_cast<char>(std::toupper(c));
+                texts.push_back(text);
+                if (size == 0) continue;
+                // One byte more or less, alone or before others that differ the other way.
+                text = name.substr(0, size);
+                ++text.back();
+                texts.push_back(text);
+                texts.push_back(text + "AAAAAAA");
+                text.back() = static_cast<char>(text.back() - 2);
+                texts.push_back(text);
+                texts.push_back(text + "zzzzzzz");
+            }
+            texts.push_back(name + "x");
+        }
+        for (const std::string& text : texts) {
+            std::string lower = text;
+            for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+            std::vector<std::string> begun;
+            for (const auto& [name, color] : rows) {
+                if (name.starts_with(lower)) begun.push_back(name);
+            }
+            const bool exact = rows.count(lower) == 1;
+            ASSERT_EQ(table.contains(text), !begun.empty()) << text;
+            if (begun.size() > 1 && !exact) {
+                ASSERT_EQ(errorOf([&] { table.lookup(text); }).id,
+                          "NORVIX:datatypes:RGBAColor:AmbiguousName")
+                    << text;
+            } else {
+                const NamedColor expected =
+                    begun.empty() ? NamedColor{0, 0, 0} : rows.at(exact ? lower : begun[0]);
+                ASSERT_EQ(table.lookup(text), expected) << text;
+            }
+        }
+    });
+}
+
+TEST(ColorNameTable, ReadersSeeEveryNameAddedBeforeTheyRead) {
+    inOwnProcess([] {
+        ColorNameTable& table = ColorNameTable::getInstance();
+        // Names of many first bytes, none of which begins another.
+        const auto name = [](int n) {
+            const char initials[] = "adefhijlnopqstuvxz";
+            char text[8];
+            std::snprintf(text, sizeof text, "%c%04d", initials[n % 18], n);
+            return std::string(text);
+        };
+        constexpr int names = 300;
+        std::atomic<int> added{0};
+        std::vector<std::thread> readers;
+        for (int i = 0; i < 3; ++i) {
+            readers.emplace_back([&] {
+                for (int seen = 0; seen < names;) {
+                    seen = added.load(std::memory_order_acquire);
+                    if (seen == 0) continue;
+                    const std::string last = name(seen - 1);
+                    ASSERT_TRUE(table.contains(last)) << last;
+                    ASSERT_EQ(table.lookup(last).green, (seen - 1) / 1000.0) << last;
+                }
+            });
+        }
+        for (int n = 0; n < names; ++n) {
+            table.addNamedColor(name(n), 0, n / 1000.0, 0, false);
+            added.store(n + 1, std::memory_order_release);
+        }
+        for (std::thread& reader : readers) reader.join();
+    });
+}
+
+/// Reads a colour as its thread ends, after the thread's hold on the names it read last is gone.
+struct ReadAtThreadEnd {
+    std::vector<double>* read = nullptr;
+
+    ~ReadAtThreadEnd() {
+        if (read) *read = components(RGBColor("lastcolor"));
+    }
+};
+
+TEST(ColorNameTable, ReadsFromTheLastDestructorsOfAThread) {
+    inOwnProcess([] {
+        ColorNameTable& table = ColorNameTable::getInstance();
+        std::vector<double> read;
+        std::atomic<int> step{0};
+        std::thread reader([&] {
+            // Made before the thread's first read of a colour, so destroyed after what it kept.
+            thread_local ReadAtThreadEnd atEnd;
+            atEnd.read = &read;
+            EXPECT_EQ(components(RGBColor("red")), (std::vector<double>{1, 0, 0, 1}));
+            step.store(1);
+            while (step.load() != 2) std::this_thread::yield();
+        });
+        while (step.load() != 1) std::this_thread::yield();
+        // The names that the reader holds are replaced, so that only it keeps them.
+        table.addNamedColor("lastcolor", 0.25, 0.5, 0.75, false);
+        step.store(2);
+        reader.join();
+        EXPECT_EQ(read, (std::vector<double>{0.25, 0.5, 0.75, 1}));
     });
 }
 

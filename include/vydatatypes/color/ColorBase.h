@@ -21,7 +21,7 @@ namespace graphics::datatype {
 /// write is checked and raises BadColorValue, leaving the component as it was; a copy is not.
 class VYDATATYPES_API ColorBase : public HostAllocation {
 public:
-    virtual ~ColorBase();
+    virtual ~ColorBase() = default;
 
     double getRed() const { return red_; }
     double getGreen() const { return green_; }
@@ -49,7 +49,8 @@ public:
     /// Raises BadColorValue unless the component lies in [0, 1].
     static void checkComponent(double component) { checked(component); }
     static double checked(double component) {
-        if (component < 0 || component > 1 || component != component) throwBadColorValue();
+        // NaN fails both comparisons.
+        if (!(component >= 0 && component <= 1)) throwBadColorValue();
         return component;
     }
     [[noreturn]] static void throwBadColorValue();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdlib>
-
 #include <boost/exception_ptr.hpp>
 
 #include "vydatatypes/core/Allocation.h"
@@ -9,7 +7,6 @@
 #include "vydatatypes/core/MessageKey.h"
 #include "vydatatypes/core/SharedErrors.h"
 #include "vydatatypes/scalar/InvalidValueException.h"
-#include "vyhost/foundation/BadAlloc.h"
 #include "vyhost/objects/Object.h"
 
 VY_MESSAGE_KEY(NORVIX::datatypes::PositiveWithZeroDataType, MustBeANumericScalar,
@@ -67,17 +64,6 @@ class RangedValue : public ZeroFilledAllocation {
 public:
     RangedValue() : value_(defaultOf(Scalar::rule())) {}
     explicit RangedValue(double value) : value_(checked(Scalar::rule(), value)) {}
-
-    /// The placement forms and the array forms are the base's.
-    using ZeroFilledAllocation::operator new;
-    /// Zero-filled memory as the base gives it, without a call into the library: setting a value
-    /// costs little more than its allocation.
-    static void* operator new(std::size_t size) {
-        if (void* block = std::calloc(1, size)) return block;
-        throw foundation::core::except::bad_alloc();
-    }
-    using ZeroFilledAllocation::operator delete;
-    static void operator delete(void* block) noexcept { utFree(block); }
 
     double getValue() const { return value_; }
     bool operator==(const RangedValue& other) const { return value_ == other.value_; }
