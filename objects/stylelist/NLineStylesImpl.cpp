@@ -60,6 +60,20 @@ private:
     static constexpr JavaClass javaClass{"com.quorvane.vy.types.VYLineStyles"};
 };
 
+/// One style a row of a char array, trailing blanks included, up to the row's first NUL; of more
+/// than two dimensions, the transpose's error. Each row of the transpose's data is a row of the
+/// array.
+void appendRows(const qaArray_tag* chars, std::vector<LineMarkerStyle>& styles) {
+    const matrix::ArrayPtr transposed(qaTranspose(chars));
+    const std::size_t width = qaGetM(transposed.get());
+    const std::u16string_view all(static_cast<const char16_t*>(qaGetData(transposed.get())),
+                                  width * qaGetN(transposed.get()));
+    for (std::size_t start = 0; start < all.size(); start += width) {
+        const std::u16string_view row = all.substr(start, width);
+        styles.emplace_back(rq::i18n::to_string(row.substr(0, row.find(u'\0'))));
+    }
+}
+
 }  // namespace
 
 LineMarkerStyle::LineMarkerStyle(std::string specification)
@@ -93,12 +107,8 @@ NLineStyles::NLineStyles(const qaArray_tag* array) {
         throwError<keys::InvalidInput>();
     } else if (qaIsEmpty(array)) {
         throwError<keys::NotEnoughStyles>();
-    } else if (qaGetNumberOfDimensions(array) == 2) {
-        for (const std::u16string& row : matrix::get_ustring_array(array)) {
-            styles_.emplace_back(rq::i18n::to_string(row.substr(0, row.find(u'\0'))));
-        }
     } else {
-        throwError<keys::InvalidInput>();
+        appendRows(array, styles_);
     }
 }
 

@@ -83,6 +83,7 @@ TEST(NLineStyles, ComeBackInTheFormTheyWereGiven) {
                      {chars("-|--o"), "char 2x3 ['-  ';'--o']"},
                      {strings({"-|:"}), "char 2x1 ['-';':']"},
                      {charMatrix({"-", ":x"}), "char 2x2 ['- ';':x']"},
+                     {charMatrix({"-", ":"}), "char 2x1 ['-';':']"},
                      {cell({chars("-"), chars("|")}), "cell 2x1 {char 1x1 '-';char 1x1 '|'}"},
                      {strings({"-", ":"}), "cell 2x1 {char 1x1 '-';char 1x1 ':'}"},
                      {chars("-|"), ":InvalidMarkerLineStyle"},
@@ -90,7 +91,9 @@ TEST(NLineStyles, ComeBackInTheFormTheyWereGiven) {
                      {cell({chars("?"), scalar(1)}), ":InvalidMarkerLineStyle"},
                      {cell({chars("-"), scalar(1)}), ":InvalidInput"},
                      {strings({"-", missing}), ":InvalidInput"},
-                     {reshaped(chars("-:"), {1, 1, 2}), ":InvalidInput"},
+                     // Beyond two dimensions a char array has no rows: its transpose fails.
+                     {reshaped(chars("-:"), {1, 1, 2}), "NORVIX:array:CannotTranspose"},
+                     {reshaped(chars("-:-:"), {2, 1, 2}), "NORVIX:array:CannotTranspose"},
                      {nullptr, ":InvalidInput"},
                      // The class is tested before the emptiness, and the emptiness before the
                      // dimensions.
