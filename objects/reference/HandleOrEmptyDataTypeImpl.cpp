@@ -97,12 +97,10 @@ ovos::OvoValue HandleOrEmptySC::from(ovos::OvoValue) const { throwError<keys::St
 
 VY_DEFINE_DATA_TYPE(HandleOrEmpty, new HandleOrEmpty, .sizeInBits = 128, .valueSizeInBytes = 16);
 VY_DEFINE_REGISTRATION(HandleOrEmpty, HandleOrEmptyJavaConverter);
-HandleOrEmpty* getTesterDefaultHandleOrEmpty() {
-    static const std::unique_ptr<HandleOrEmpty> start = std::make_unique<HandleOrEmpty>();
-    return start.get();
-}
+VY_JAVA_TESTER(HandleOrEmpty, new HandleOrEmpty, HandleOrEmptyJavaConverter);
 
-VY_JAVA_TESTER(HandleOrEmpty, new HandleOrEmpty(*getTesterDefaultHandleOrEmpty()),
-               HandleOrEmptyJavaConverter);
+HandleOrEmpty* getTesterDefaultHandleOrEmpty() {
+    return HandleOrEmptyConverterTester().value().as<HandleOrEmpty>();
+}
 
 }  // namespace graphics::datatype

@@ -26,11 +26,21 @@ jobject ValueTester::nativeTypeName(JNIEnv* env) noexcept try {
     return nullptr;
 }
 
+ovos::OvoValue ValueTester::value() {
+    const ovos::OvoDataType* type = subject_.type();
+    const std::scoped_lock lock(mutex_);
+    return heldValue(type);
+}
+
+ovos::OvoValue ValueTester::heldValue(const ovos::OvoDataType* type) {
+    if (!held_) held_.emplace(type, subject_.makeStart());
+    return held_->get();
+}
+
 jobject ValueTester::doConvertToJava(JNIEnv* env, jobject) {
     const ovos::OvoDataType* type = subject_.type();
     const std::scoped_lock lock(mutex_);
-    if (!held_) held_.emplace(type, subject_.makeStart());
-    return javaObjectOf(converterFor(env)->to(held_->get()));
+    return javaObjectOf(converterFor(env)->to(heldValue(type)));
 }
 
 void ValueTester::doConvertFromJava(JNIEnv* env, jobject, jobject value) {

@@ -25,6 +25,10 @@ public:
 
     explicit ValueTester(const Subject& subject) : subject_(subject) {}
 
+    /// The value held: the starting value until the first `set` that succeeds, then the value it
+    /// made. A `set` destroys the value it replaces.
+    ovos::OvoValue value();
+
     jobject javaTypeName(JNIEnv* env) noexcept;
     jobject nativeTypeName(JNIEnv* env) noexcept;
 
@@ -35,6 +39,8 @@ public:
 
 private:
     std::unique_ptr<AbstractJavaConverter> converterFor(JNIEnv* env) const;
+    /// Makes the starting value if none is held yet; the caller holds the mutex.
+    ovos::OvoValue heldValue(const ovos::OvoDataType* type);
 
     const Subject subject_;
     std::mutex mutex_;

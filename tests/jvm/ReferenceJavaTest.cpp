@@ -1,3 +1,4 @@
+#include "vydatatypes/reference/HandleOrEmpty.h"
 #include "vydatatypes/reference/JavaPeer.h"
 #include "vyhost/java/Bridge.h"
 #include "vyhost/objects/Class.h"
@@ -7,9 +8,15 @@
 #include "Jvm.h"
 #include "support/Types.h"
 
+extern "C" {
+jobject Java_com_quorvane_test_vy_types_HandleOrEmptyNativeTester_get(JNIEnv*, jobject);
+void Java_com_quorvane_test_vy_types_HandleOrEmptyNativeTester_set(JNIEnv*, jobject, jobject);
+}
+
 namespace vytest {
 namespace {
 
+using graphics::datatype::getTesterDefaultHandleOrEmpty;
 using graphics::datatype::JavaPeer;
 
 class ReferencesInJava : public JvmTest {
@@ -72,6 +79,46 @@ TEST_F(ReferencesInJava, AGraphicsObjectTravelsAsABean) {
               "com.quorvane.kwb.bean.ZRBObject ZRBObject(norvix.graphics.Graphics)");
     EXPECT_TRUE(type->isEqual(value.get(), type.fromJava(bean.get()).get()));
     EXPECT_EQ(type.toJava(type.fromJava(nullptr).get()), nullptr);
+}
+
+TEST_F(ReferencesInJava, TheHandleTesterGivesWhatJavaSetItToAndFreesWhatItReplaces) {
+    vyhost::defineGraphicsClasses();
+    const auto graphics = [] {
+        return ovos::OvoClass::getClass(ovos::internal::makeInterned("norvix.graphics.Graphics"))
+            ->createObject();
+    };
+    const ovos::OvoInterfacePtr line = graphics();
+    const Type type("HandleOrEmpty");
+    const auto beanOf = [&](const ovos::OvoInterfacePtr& object) {
+        return own(type.toJava(type.fromArray(Array(omCreateOVOSScalar(object))).get()));
+    };
+
+    const graphics::datatype::HandleOrEmpty* start = getTesterDefaultHandleOrEmpty();
+    EXPECT_EQ(start, getTesterDefaultHandleOrEmpty());
+    EXPECT_EQ(start->getOvoReference(), nullptr);
+    {
+        const auto bean = beanOf(line);
+        Java_com_quorvane_test_vy_types_HandleOrEmptyNativeTester_set(env, nullptr, bean.get());
+        ASSERT_FALSE(env->ExceptionCheck());
+        EXPECT_EQ(getTesterDefaultHandleOrEmpty()->getOvoReference(), line);
+        EXPECT_EQ(describe(own(Java_com_quorvane_test_vy_types_HandleOrEmptyNativeTester_get(
+                                   env, nullptr))
+                               .get()),
+                  "com.quorvane.kwb.bean.ZRBObject ZRBObject(norvix.graphics.Graphics)");
+    }
+    // Once Java has let go of its beans and the bridge of their arrays, the hook's value alone
+    // keeps the line beside this test.
+    const auto system = own(env->FindClass("java/lang/System"));
+    env->CallStaticVoidMethod(system.get(), env->GetStaticMethodID(system.get(), "gc", "()V"));
+    ASSERT_FALSE(env->ExceptionCheck());
+    beanOf(graphics());
+    ASSERT_EQ(line->getReferenceCount(), 2u);
+
+    // Java's null is the empty handle; the value that held the line is destroyed.
+    Java_com_quorvane_test_vy_types_HandleOrEmptyNativeTester_set(env, nullptr, nullptr);
+    ASSERT_FALSE(env->ExceptionCheck());
+    EXPECT_EQ(line->getReferenceCount(), 1u);
+    EXPECT_EQ(getTesterDefaultHandleOrEmpty()->getOvoReference(), nullptr);
 }
 
 }  // namespace

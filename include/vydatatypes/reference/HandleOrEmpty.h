@@ -46,8 +46,9 @@ public:
 
 VY_CONVERSIONS(HandleOrEmpty);
 
-/// The Java test hook's starting value, a handle of no array: made once, on the first call from any
-/// thread, and freed when the library is unloaded. The hook holds a copy until its first `set`.
+/// The value that the Java test hook converts: first a handle of no array, made once, and after
+/// each `set` that succeeds the value it made, the value it replaced being destroyed. The value
+/// held is freed when the library is unloaded.
 VYDATATYPES_API HandleOrEmpty* getTesterDefaultHandleOrEmpty();
 
 [[noreturn]] VYDATATYPES_API void throwInvalidVYHandle();
