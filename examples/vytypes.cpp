@@ -1,7 +1,9 @@
 // Loads vydatatypes as the host does, and works with its types through the type repository.
-//   vytypes            lists the types, with their defaults and possible values
+//   vytypes            lists the types, with their defaults and possible values, or their keywords
+//                      where they take numbers too
 //   vytypes TYPE TEXT  sets one value from text, and reads it back as text and as a host array
 
+#include <cstdlib>
 #include <initializer_list>
 #include <iomanip>
 #include <iostream>
@@ -56,6 +58,25 @@ std::string asText(const OvoDataType& type, OvoValue value, const std::string& o
     return otherwise;
 }
 
+bool isNumber(const std::string& text) {
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0';
+}
+
+/// Whether the type takes numbers beside its keywords, as ZLocation takes a z value.
+bool takesNumbers(const OvoDataType& type) {
+    for (const double number : {0.0, 1.0}) {
+        try {
+            const matrix::ArrayPtr array(qaCreateDoubleScalar(number));
+            const ovos::OwnedValue value(&type, conversion("any", type).from(array.get()));
+            return true;
+        } catch (...) {
+        }
+    }
+    return false;
+}
+
 void listTypes() {
     const auto show = [](const OvoDataType& type, OvoValue value) {
         return asText(type, value, asArray(type, value));
@@ -65,9 +86,16 @@ void listTypes() {
     for (const OvoDataType* type : types->getTypes()) {
         std::cout << std::left << std::setw(27) << type->getName()
                   << "default: " << show(*type, type->getDefaultValue());
-        const char* separator = "  possible: ";
-        for (auto values = type->getPossibleValues(); values.hasMoreElements(); separator = " | ") {
-            std::cout << separator << show(*type, values.nextElement());
+        // Of a type that takes numbers, only the possible values that are no numbers are listed,
+        // as its keywords.
+        auto values = type->getPossibleValues();
+        const bool numbers = values.hasMoreElements() && takesNumbers(*type);
+        const char* separator = numbers ? "  keywords beside numbers: " : "  possible: ";
+        while (values.hasMoreElements()) {
+            const std::string shown = show(*type, values.nextElement());
+            if (numbers && isNumber(shown)) continue;
+            std::cout << separator << shown;
+            separator = " | ";
         }
         std::cout << '\n';
     }
