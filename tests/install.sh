@@ -14,5 +14,6 @@ cmake -S "$(dirname "$0")/../examples/client" -B "$work/build" -G Ninja \
 cmake --build "$work/build"
 diff <("$work/build/client") - <<EXPECTED
 dashed: 1
+Finite: [0.5] as com.quorvane.vy.types.VYDouble
 NORVIX:vy:shaped_arrays:PatchFacesRange
 EXPECTED

@@ -25,6 +25,14 @@ const Scalar* scalarOf(ovos::OvoValue value) {
     return value.as<const Scalar>();
 }
 
+/// One value for every engine's data type, never destroyed. File-local, so that the library does
+/// not export it from the exported templates.
+template <class Scalar>
+const Scalar* processDefault() {
+    static const Scalar* const made = new Scalar;
+    return made;
+}
+
 template <class Scalar>
 class RangedDoubleJavaConverter : public AbstractJavaConverter {
 public:
@@ -55,8 +63,7 @@ RangedScalarTDataType<Scalar>::RangedScalarTDataType(const char* name)
 
 template <class Scalar>
 ovos::OvoValue RangedScalarTDataType<Scalar>::getDefaultValue() const {
-    static const Scalar* const processDefault = new Scalar;
-    return processDefault;
+    return processDefault<Scalar>();
 }
 
 template <class Scalar>

@@ -20,7 +20,7 @@ struct VYDATATYPES_API FiniteRange {
 /// A number within `Range`. Made from one outside it, it raises the bare message key
 /// InvalidFiniteValue: no user error, and no `std::exception`.
 template <class T, class Range>
-class RangedScalar {
+class VYDATATYPES_VISIBLE RangedScalar {
 public:
     RangedScalar() = default;
     explicit RangedScalar(T value) : value_(value) {
