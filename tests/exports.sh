@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks what a built vydatatypes exports: the three module entry points, every JNI function, and
-# nothing of the libraries it is built on.
+# nothing of the libraries it is built on, nor any unique symbol.
 #   exports.sh LIBRARY            a shared object, read with nm
 #   exports.sh LIBRARY OBJDUMP    a DLL, read from its export table with that objdump
 set -u
@@ -19,6 +19,8 @@ if (($# > 1)); then
     addressOf() { echo "${address[${ordinal[$1]:-none}]:-none}"; }
 else
     symbols=$(nm -D --defined-only "$1" | awk '{print $3}')
+    # A unique symbol, such as a static of an inline function, is one the whole process shares.
+    unique=$(nm -D --defined-only "$1" | awk '$2 == "u" {print $3}' | head -5)
 fi
 failures=0
 fail() {
@@ -40,6 +42,7 @@ fi
 # One set-up, four functions for each of the 47 tested types, and two readers of text.
 jni=$(grep -c '^Java_' <<<"$symbols")
 ((jni == 191)) || fail "$jni JNI functions are exported instead of 191"
+[[ -z ${unique:-} ]] || fail "exported as unique: $unique"
 foreign=$(grep -E '^_Z(T[ISV])?N?K?(St|5boost|3tbb|9__gnu_cxx)' <<<"$symbols" | head -5)
 [[ -z $foreign ]] || fail "exported from a dependency: $foreign"
 

@@ -67,7 +67,7 @@ private:
     /// The rows of one state of the table, never changed once made, in byte order of their names.
     struct Rows;
     /// The rows as they were when it was made, kept alive while it lives.
-    class Reading;
+    class VYDATATYPES_HIDDEN Reading;
     enum class Match { none, one, ambiguous };
 
     static Match match(const Rows& rows, std::string_view name, NamedColor* found);
