@@ -26,6 +26,7 @@
 #include "frame/Allocations.h"
 #include "frame/Alternation.h"
 #include "frame/Comparison.h"
+#include "frame/Processor.h"
 
 namespace vybench {
 namespace {
@@ -216,6 +217,7 @@ int run(const Options& options) {
     }
     summarise(rows, options.schedule.rounds);
     if (options.markdown) printMarkdown(rows);
+    std::printf(options.markdown ? "\nRan on %s.\n" : "\nran on %s\n", processorText().c_str());
     reportInitialisation(options.markdown);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
