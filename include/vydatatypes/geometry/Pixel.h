@@ -22,8 +22,9 @@ class VYDATATYPES_API Pixel {
 public:
     static constexpr double CENTIMETERS_PER_INCH = 2.54;
     static constexpr double POINTS_PER_INCH = 72.0;
-    /// The unit in which the platform reports window positions.
-    static constexpr Units PLATFORM_PIXEL_UNITS{Units::kDevicepixels};
+    /// The unit in which the platform reports window positions. A constant that each program that
+    /// takes its address makes for itself, so the library does not export it.
+    VYDATATYPES_HIDDEN static constexpr Units PLATFORM_PIXEL_UNITS{Units::kDevicepixels};
 
     /// 72 and 72.
     Pixel() = default;
