@@ -41,10 +41,9 @@ bool isValidTextStringCell(const qaArray_tag* cells, boost::exception_ptr& error
     return true;
 }
 
-std::u16string trimmedOfBlanks(std::u16string text) {
+void trimBlanks(std::u16string& text) {
     const std::size_t end = text.find_last_not_of(u" \t");
     text.erase(end == text.npos ? 0 : end + 1);
-    return text;
 }
 
 const qaArray_tag* checkedTextArray(const qaArray_tag* array) {
@@ -155,7 +154,7 @@ std::vector<std::u16string> TextString::createUStringVectorFromArray(
 void TextString::convertStorageFromCharToCell() {
     if (!getPtr() || !qaIsChar(getPtr())) return;
     std::vector<std::u16string> texts = getUString();
-    std::ranges::transform(texts, texts.begin(), trimmedOfBlanks);
+    std::ranges::for_each(texts, trimBlanks);
     TextString replacement(matrix::ArrayPtr(createCellColumnFromStrings(texts)).get());
     swap(replacement);
 }
