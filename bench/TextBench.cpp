@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,14 @@ qaArray_tag* printedRows(const Array& numbers) {
     return rows;
 }
 
+/// The least that a comparison of those rows with a copy of them adds: one copy and one memcmp.
+bool printedRowsMatchACopy(const Array& numbers) {
+    const Array rows = share(printedRows(numbers));
+    const auto* characters = static_cast<const char16_t*>(qaGetData(rows.get()));
+    const std::vector<char16_t> copy(characters, characters + qaGetNumberOfElements(rows.get()));
+    return std::memcmp(characters, copy.data(), copy.size() * sizeof(char16_t)) == 0;
+}
+
 }  // namespace
 
 VY_BENCHMARKS {
@@ -35,4 +44,17 @@ VY_BENCHMARKS {
             [=] { numericOrString.fromArray(numbers); },
             {"snprintf into a char matrix", [=] { matrix::destroyArray(printedRows(numbers)); }},
             {.ratio = 3});
+
+    // The comparison reads the value's texts back out of the char matrix that it stores.
+    const Type uiNumericOrString("UINumericOrString");
+    compare("1-by-10,000 doubles to a UINumericOrString, compared with its copy, then destroyed",
+            [=] {
+                const ovos::OwnedValue value = uiNumericOrString.fromArray(numbers);
+                const ovos::OwnedValue copy(uiNumericOrString.type,
+                                            uiNumericOrString.type->copy(value.get()));
+                return uiNumericOrString.type->isEqual(value.get(), copy.get());
+            },
+            {"snprintf into a char matrix, compared with a copy",
+             [=] { return printedRowsMatchACopy(numbers); }},
+            {.ratio = 2.5});
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "vydatatypes/core/ArrayBase.h"
 #include "vydatatypes/core/ElementView.h"
@@ -130,14 +131,17 @@ std::vector<std::u16string> splitCharRows(const qaArray_tag* array,
                                           std::u16string_view delimiters) {
     if (!array) return {};
     if (qaIsEmpty(array)) return std::vector<std::u16string>(qaGetM(array));
+    std::vector<std::u16string> rows = matrix::get_ustring_array(array);
     std::vector<std::u16string> pieces;
-    for (const std::u16string& row : matrix::get_ustring_array(array)) {
+    pieces.reserve(rows.size());
+    for (std::u16string& row : rows) {
         std::size_t start = 0;
         for (std::size_t end; (end = row.find_first_of(delimiters, start)) != row.npos;
              start = end + 1) {
             pieces.push_back(row.substr(start, end - start));
         }
-        pieces.push_back(row.substr(start));
+        // A row without a delimiter is a piece whole.
+        pieces.push_back(start == 0 ? std::move(row) : row.substr(start));
     }
     return pieces;
 }

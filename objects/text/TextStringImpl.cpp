@@ -41,10 +41,9 @@ bool isValidTextStringCell(const qaArray_tag* cells, boost::exception_ptr& error
     return true;
 }
 
-std::u16string trimmedOfBlanks(std::u16string text) {
+void trimBlanks(std::u16string& text) {
     const std::size_t end = text.find_last_not_of(u" \t");
     text.erase(end == text.npos ? 0 : end + 1);
-    return text;
 }
 
 const qaArray_tag* checkedTextArray(const qaArray_tag* array) {
@@ -124,13 +123,21 @@ std::vector<std::u16string> TextString::getUString() const {
 
 std::vector<std::u16string> TextString::createUStringVectorFromArray(
     const qaArray_tag* array) const {
+    // A char array is its rows as they are read; only a cell is walked.
+    if (array && !qaIsEmpty(array) && qaIsChar(array)) return matrix::get_ustring_array(array);
     std::vector<std::u16string> texts;
-    // The rows of a cell's char arrays, and of the cells in it, in order.
+    // One text a row where the cell is the column of char rows that the types store; an empty
+    // cell, of any height, holds nothing to reserve for.
+    if (array && qaIsCell(array) && !qaIsEmpty(array)) texts.reserve(qaGetM(array));
+    // The rows of a cell's char arrays, and of the cells in it, in order. The rows of an array go
+    // in with one insert, which grows the vector geometrically.
     const auto gather = [&](const qaArray_tag* element) {
         if (!element || qaIsEmpty(element)) {
             texts.emplace_back();
         } else if (qaIsChar(element)) {
-            std::ranges::move(matrix::get_ustring_array(element), std::back_inserter(texts));
+            std::vector<std::u16string> rows = matrix::get_ustring_array(element);
+            texts.insert(texts.end(), std::make_move_iterator(rows.begin()),
+                         std::make_move_iterator(rows.end()));
         }
         return element && !qaIsEmpty(element) && qaIsCell(element) ? Step::descend : Step::pass;
     };
@@ -147,7 +154,7 @@ std::vector<std::u16string> TextString::createUStringVectorFromArray(
 void TextString::convertStorageFromCharToCell() {
     if (!getPtr() || !qaIsChar(getPtr())) return;
     std::vector<std::u16string> texts = getUString();
-    std::ranges::transform(texts, texts.begin(), trimmedOfBlanks);
+    std::ranges::for_each(texts, trimBlanks);
     TextString replacement(matrix::ArrayPtr(createCellColumnFromStrings(texts)).get());
     swap(replacement);
 }

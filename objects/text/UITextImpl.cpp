@@ -1,5 +1,7 @@
 #include "vydatatypes/text/UIText.h"
 
+#include <iterator>
+
 #include "vyhost/array/Errors.h"
 #include "vyhost/array/Text.h"
 
@@ -83,11 +85,14 @@ void UINumericOrString::splitAt(std::u16string_view delimiters) {
                 .get());
         return;
     }
+    // At least one piece an element.
     std::vector<std::u16string> pieces;
+    pieces.reserve(qaGetNumberOfElements(getPtr()));
     for (std::size_t i = 0; i < qaGetNumberOfElements(getPtr()); ++i) {
         std::vector<std::u16string> more = splitCharRows(qaGetCell(getPtr(), i), delimiters);
         if (more.empty()) more.emplace_back();
-        pieces.insert(pieces.end(), more.begin(), more.end());
+        pieces.insert(pieces.end(), std::make_move_iterator(more.begin()),
+                      std::make_move_iterator(more.end()));
     }
     replaceWith(matrix::ArrayPtr(createCellColumnFromStrings(pieces)).get());
 }

@@ -194,6 +194,25 @@ TEST(UINumericOrString, SplitsInPlace) {
               UINumericOrString(Array(cell(2, 1, {chars("a"), chars("b")})).get()));
 }
 
+/// The comparison reads the texts of both values; an empty cell of any height holds one empty
+/// text, and reading it takes no memory for each of its rows.
+TEST(UINumericOrString, ComparesTheTexts) {
+    const Type type("UINumericOrString");
+    const auto equal = [&](const Array& one, const Array& other) {
+        return type->isEqual(type.fromArray(one).get(), type.fromArray(other).get());
+    };
+    const Array rows = row({1, 25});
+    const Array column = cell(2, 1, {chars("1"), chars("25")});
+    const Array tallEmpty = zeros({1'000'000'000'000, 0}, qaCELL_CLASS);
+    EXPECT_TRUE(equal(rows, Array(charMatrix({"1", "25"}))));
+    EXPECT_FALSE(equal(rows, row({1, 26})));
+    EXPECT_TRUE(equal(column, Array(cell({chars("1"), chars("25")}))));
+    EXPECT_FALSE(equal(column, Array(cell(2, 1, {chars("1"), chars("2")}))));
+    EXPECT_TRUE(equal(tallEmpty, tallEmpty));
+    EXPECT_TRUE(equal(tallEmpty, Array(zeros({1, 0}, qaCELL_CLASS))));
+    EXPECT_FALSE(equal(tallEmpty, Array(zeros({0, 0}, qaCELL_CLASS))));
+}
+
 TEST(UIStrings, RefusesNumbers) {
     expectArrays(
         "UIStrings",
