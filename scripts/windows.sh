@@ -51,3 +51,13 @@ prepare_windows() {
     # Made ahead, or every test that starts at once would try to.
     [[ -d $WINEPREFIX ]] || wine wineboot --init >&2
 }
+
+# Starts the Wine server ahead of the tests, and the programs that Wine starts beside the first
+# program of a session. These outlive that program, holding the output it was given: started by a
+# test, they would keep CTest waiting for the end of that test's output as long as they live, so
+# that the test lasted as long as the whole run, and a test that hangs would take it along. The
+# server ends a minute after the last program; one already running is kept.
+start_wine() {
+    wineserver -p60 </dev/null >/dev/null 2>&1 || true
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+}

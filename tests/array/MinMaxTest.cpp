@@ -144,7 +144,7 @@ TEST(MinMax, TheCacheTravelsWithTheArrayAndEndsWithIt) {
 TEST(MinMax, OneValueServesManyThreads) {
     for (int round = 0; round < 50; ++round) {
         const MinMaxArrayBase value(row({1, NaN, 3}));
-        std::vector<std::jthread> threads;
+        std::vector<std::thread> threads;
         for (int i = 0; i < 4; ++i) {
             threads.emplace_back([&] {
                 EXPECT_FALSE(value.hasFinite());
@@ -153,6 +153,7 @@ TEST(MinMax, OneValueServesManyThreads) {
                 EXPECT_EQ(extremes(value, stopping), "1 3");
             });
         }
+        for (std::thread& thread : threads) thread.join();
     }
 }
 

@@ -96,7 +96,7 @@ TEST(ColorTable, EachValueIsOnlyItself) {
 
 TEST(ColorTable, OneThreadAddsNamesWhileOthersReadColors) {
     inOwnProcess([] {
-        std::vector<std::jthread> readers;
+        std::vector<std::thread> readers;
         for (int i = 0; i < 4; ++i) {
             readers.emplace_back([] {
                 for (int j = 0; j < 200; ++j) {
@@ -108,7 +108,7 @@ TEST(ColorTable, OneThreadAddsNamesWhileOthersReadColors) {
         for (int j = 0; j < 200; ++j) {
             colorTable().fromArray(structure({{"added" + std::to_string(j), row({0, 0, 0})}}));
         }
-        readers.clear();
+        for (std::thread& reader : readers) reader.join();
         EXPECT_EQ(Type("RGBMatrixColor").textToText("added199"), "[ 0 0 0 ]");
     });
 }

@@ -58,15 +58,14 @@ TEST(EngineSingleton, IsMadeOnceByManyThreadsAndAgainAfterAFailure) {
     };
     vyhost::Engine engine;
     EXPECT_THROW(engineSingleton<FailsOnce>(), std::runtime_error);
-    {
-        std::vector<std::jthread> threads;
-        for (int i = 0; i < 8; ++i) {
-            threads.emplace_back([&] {
-                const vyhost::Engine::Join join(engine);
-                engineSingleton<FailsOnce>();
-            });
-        }
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i) {
+        threads.emplace_back([&] {
+            const vyhost::Engine::Join join(engine);
+            engineSingleton<FailsOnce>();
+        });
     }
+    for (std::thread& thread : threads) thread.join();
     EXPECT_EQ(attempts, 2);
 }
 

@@ -16,7 +16,7 @@ long overlapsInOneRound() {
     vyhost::SharedMutex mutex;
     std::atomic<int> writers{0}, readers{0};
     std::atomic<long> overlaps{0};
-    std::vector<std::jthread> threads;
+    std::vector<std::thread> threads;
     for (int i = 0; i < 4; ++i) {
         threads.emplace_back([&] {
             for (int j = 0; j < 20'000; ++j) {
@@ -33,7 +33,7 @@ long overlapsInOneRound() {
         if (readers.load() != 0 || writers.load() != 1) ++overlaps;
         --writers;
     }
-    threads.clear();
+    for (std::thread& thread : threads) thread.join();
     return overlaps.load();
 }
 
@@ -46,7 +46,7 @@ TEST(SharedMutex, TriesAsTheRulesSay) {
     vyhost::SharedMutex mutex;
     const auto elsewhere = [](auto attempt) {
         bool taken = false;
-        std::jthread([&] { taken = attempt(); }).join();
+        std::thread([&] { taken = attempt(); }).join();
         return taken;
     };
     {

@@ -1,7 +1,8 @@
 // Meant for the thread sanitizer. The first test is also the process's first use of the library,
 // so that every default, singleton and cache is made by racing threads.
 
-#include <latch>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,28 @@ namespace vytest {
 namespace {
 
 constexpr int threadCount = 8;
+
+/// Holds each thread that comes until the last has come, so that all start their work at once.
+/// Built on a mutex and a condition variable: MinGW's C++ runtime waits on atomics (std::latch, the
+/// semaphores, std::jthread's stop state) through a fallback that can lose a wake-up.
+class StartGate {
+public:
+    explicit StartGate(int count) : missing_(count) {}
+
+    void arriveAndWait() {
+        std::unique_lock lock(mutex_);
+        if (--missing_ == 0) {
+            opened_.notify_all();
+        } else {
+            opened_.wait(lock, [this] { return missing_ == 0; });
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    int missing_;
+};
 
 /// Initialises the current engine, and gives an account of using every type in it.
 std::vector<std::string> useEveryType() {
@@ -32,16 +55,15 @@ std::vector<std::string> useEveryType() {
 /// Runs `work` on all threads at once, and expects the same account from each as from one alone.
 void race(const std::function<std::vector<std::string>(int thread)>& work) {
     std::vector<std::vector<std::string>> accounts(threadCount);
-    {
-        std::latch start(threadCount);
-        std::vector<std::jthread> threads;
-        for (int i = 0; i < threadCount; ++i) {
-            threads.emplace_back([&, i] {
-                start.arrive_and_wait();
-                accounts[i] = work(i);
-            });
-        }
+    StartGate start(threadCount);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < threadCount; ++i) {
+        threads.emplace_back([&, i] {
+            start.arriveAndWait();
+            accounts[i] = work(i);
+        });
     }
+    for (std::thread& thread : threads) thread.join();
     vyhost::Engine alone;
     const std::vector<std::string> expected = useEveryType();
     for (const auto& account : accounts) EXPECT_EQ(account, expected);
