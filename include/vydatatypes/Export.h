@@ -9,9 +9,10 @@
 #endif
 
 // Shared objects give a template's instance the least visibility of the template and its
-// arguments, so a template whose instances the library exports, though all its members are inline,
-// is made visible there; a DLL exports the instances by themselves. And what the library alone
-// uses, though it belongs to an exported class, is hidden.
+// arguments: a class template that is an argument of exported instances, though all its members
+// are inline, is made visible there, or the instances would be hidden; a DLL exports the instances
+// by themselves. And what the library alone uses, though it belongs to an exported class, is
+// hidden.
 #if !defined(_WIN32)
 #define VYDATATYPES_VISIBLE __attribute__((visibility("default")))
 #define VYDATATYPES_HIDDEN __attribute__((visibility("hidden")))

@@ -61,8 +61,8 @@ private:
 };
 
 /// One style a row of a char array, trailing blanks included, up to the row's first NUL; of more
-/// than two dimensions, the transpose's error. Each row of the transpose's data is a row of the
-/// array.
+/// than two dimensions, the transpose's error. Each column of the transpose, a run of its data, is
+/// a row of the array.
 void appendRows(const qaArray_tag* chars, std::vector<LineMarkerStyle>& styles) {
     const matrix::ArrayPtr transposed(qaTranspose(chars));
     const std::size_t width = qaGetM(transposed.get());

@@ -9,8 +9,9 @@
 #include "support/Types.h"
 
 extern "C" {
-jobject Java_com_quorvane_test_vy_types_HandleOrEmptyNativeTester_get(JNIEnv*, jobject);
-void Java_com_quorvane_test_vy_types_HandleOrEmptyNativeTester_set(JNIEnv*, jobject, jobject);
+jobject JNICALL Java_com_quorvane_test_vy_types_HandleOrEmptyNativeTester_get(JNIEnv*, jobject);
+void JNICALL Java_com_quorvane_test_vy_types_HandleOrEmptyNativeTester_set(JNIEnv*, jobject,
+                                                                           jobject);
 }
 
 namespace vytest {
@@ -107,7 +108,8 @@ TEST_F(ReferencesInJava, TheHandleTesterGivesWhatJavaSetItToAndFreesWhatItReplac
                   "com.quorvane.kwb.bean.ZRBObject ZRBObject(norvix.graphics.Graphics)");
     }
     // Once Java has let go of its beans and the bridge of their arrays, the hook's value alone
-    // keeps the line beside this test.
+    // keeps the line beside this test. The serial collector collects in full when asked to, and
+    // the next bean the bridge makes lets go of the arrays of those collected.
     const auto system = own(env->FindClass("java/lang/System"));
     env->CallStaticVoidMethod(system.get(), env->GetStaticMethodID(system.get(), "gc", "()V"));
     ASSERT_FALSE(env->ExceptionCheck());

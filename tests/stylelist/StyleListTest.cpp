@@ -107,6 +107,11 @@ TEST(NLineStyles, ComeBackInTheFormTheyWereGiven) {
     expectTextsAsArrays("NLineStyles", {{"", "char 1x1 '-'"},
                                         {"{':','o'}", "cell 2x1 {char 1x1 ':';char 1x1 'o'}"}});
 
+    // A row reaches the parser with its trailing blanks, up to its first NUL.
+    using namespace std::string_literals;
+    EXPECT_EQ(NLineStyles(charMatrix({"-", ":x"})), NLineStyles(Arguments{"- ", ":x"}));
+    EXPECT_EQ(NLineStyles(charMatrix({"-\0o"s, ":"})), NLineStyles(Arguments{"-", ":  "}));
+
     NLineStyles styles(chars("-|:"));
     EXPECT_NE(styles, NLineStyles(strings({"-", ":"})));
     const NLineStyles& same = styles;

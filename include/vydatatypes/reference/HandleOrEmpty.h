@@ -47,8 +47,9 @@ public:
 VY_CONVERSIONS(HandleOrEmpty);
 
 /// The value that the Java test hook converts: first a handle of no array, made once, and after
-/// each `set` that succeeds the value it made, the value it replaced being destroyed. The value
-/// held is freed when the library is unloaded.
+/// each `set` that succeeds the value it made, the value it replaced being destroyed, so that a
+/// pointer given before then is no longer valid. The value held is freed when the library is
+/// unloaded.
 VYDATATYPES_API HandleOrEmpty* getTesterDefaultHandleOrEmpty();
 
 [[noreturn]] VYDATATYPES_API void throwInvalidVYHandle();
