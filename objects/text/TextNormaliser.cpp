@@ -1,6 +1,7 @@
 #include "text/TextNormaliser.h"
 
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -16,16 +17,35 @@
 #include "vyhost/foundation/Unicode.h"
 #include "vyhost/objects/ObjectArray.h"
 
+#include "array/Lanes.h"
+
 namespace graphics::datatype {
 namespace {
 
 constexpr std::u16string_view lineFeed = u"\n";
 
+/// Whether the characters hold the one sought, read 32 at a time: a loop over single characters
+/// takes from one to two cycles each, as the compiler happens to place it.
+bool holdsCharacter(const char16_t* characters, std::size_t count, char16_t sought) {
+    using Units = Lanes<std::uint16_t>;
+    constexpr std::size_t lanes = laneCount<std::uint16_t>;
+    const auto* units = reinterpret_cast<const std::uint16_t*>(characters);
+    const Units wanted = static_cast<std::uint16_t>(sought) + Units{};
+    std::size_t i = 0;
+    for (; i + 4 * lanes <= count; i += 4 * lanes) {
+        const auto found = (loadLanes(units + i) == wanted) |
+                           (loadLanes(units + i + lanes) == wanted) |
+                           (loadLanes(units + i + 2 * lanes) == wanted) |
+                           (loadLanes(units + i + 3 * lanes) == wanted);
+        if (anyLane(found)) return true;
+    }
+    return std::u16string_view(characters + i, count - i).find(sought) != std::u16string_view::npos;
+}
+
 bool holdsLineFeed(const qaArray_tag* chars) {
     if (qaIsEmpty(chars)) return false;
-    const auto* data = static_cast<const char16_t*>(qaGetData(chars));
-    return std::u16string_view(data, qaGetNumberOfElements(chars)).find(u'\n') !=
-           std::u16string_view::npos;
+    return holdsCharacter(static_cast<const char16_t*>(qaGetData(chars)),
+                          qaGetNumberOfElements(chars), u'\n');
 }
 
 /// A shared-data copy, folded to M-by-(elements / M) when it has more than two dimensions.

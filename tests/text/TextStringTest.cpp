@@ -168,6 +168,21 @@ TEST(UINumericOrString, NormalisesWithoutSplitting) {
               "cell 2x1 {char 1x1 'a';char 1x1 'b'}");
 }
 
+/// A line feed splits the text wherever it stands among many characters; a character whose code
+/// merely holds a line feed's byte does not.
+TEST(NumericOrString, FindsALineFeedAnywhereInALongText) {
+    const Type type("NumericOrString");
+    for (const std::size_t at : {0, 31, 32, 63, 70, 79}) {
+        std::string text(80, 'x');
+        text[at] = '\n';
+        EXPECT_TRUE(type.arrayToArray(chars(text)).starts_with("cell 2x1")) << at;
+    }
+    EXPECT_TRUE(type.arrayToArray(chars(std::string(80, 'x'))).starts_with("char 1x80"));
+    std::string gurmukhi;
+    for (int i = 0; i < 80; ++i) gurmukhi += "\u0A0A";
+    EXPECT_TRUE(type.arrayToArray(chars(gurmukhi)).starts_with("char 1x80"));
+}
+
 TEST(UINumericOrString, SplitsInPlace) {
     UINumericOrString rows(Array(chars(std::string("a\n\nb"))).get());
     rows.applyLineFeedDelimiter();
