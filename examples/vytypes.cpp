@@ -3,6 +3,7 @@
 //                      where they take numbers too
 //   vytypes TYPE TEXT  sets one value from text, and reads it back as text and as a host array
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <iomanip>
@@ -64,14 +65,18 @@ bool isNumber(const std::string& text) {
     return !text.empty() && *end == '\0';
 }
 
-/// Whether the type takes numbers beside its keywords, as ZLocation takes a z value.
+/// Whether the type takes numbers beside its keywords, as ZLocation takes a z value and a colour
+/// type a red, green and blue triple: one of a few rows of zeros or ones.
 bool takesNumbers(const OvoDataType& type) {
-    for (const double number : {0.0, 1.0}) {
-        try {
-            const matrix::ArrayPtr array(qaCreateDoubleScalar(number));
-            const ovos::OwnedValue value(&type, conversion("any", type).from(array.get()));
-            return true;
-        } catch (...) {
+    for (const std::size_t count : {1, 2, 3, 4}) {
+        for (const double number : {0.0, 1.0}) {
+            try {
+                const matrix::ArrayPtr array(qaCreateDoubleMatrix(1, count, qaREAL));
+                std::fill_n(static_cast<double*>(qaGetWritableData(array.get())), count, number);
+                const ovos::OwnedValue value(&type, conversion("any", type).from(array.get()));
+                return true;
+            } catch (...) {
+            }
         }
     }
     return false;

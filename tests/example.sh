@@ -19,6 +19,7 @@ expect 0 $'*\nLineStyle *default: -  possible: - | -- | : | -. | none\n*'
 # Of a type that takes numbers, its keywords alone, and named so.
 expect 0 $'*\nZLocation *default: 0  keywords beside numbers: zmin | zmax'
 expect 0 $'*\nMaxRenderedResolution *default: none  keywords beside numbers: none\n*'
+expect 0 $'*\nMarkerColor *default: \\[ 0 0 0 \\]  keywords beside numbers: none | flat | auto\n*'
 expect 0 $'text:  --\narray: char 1x2 \'--\'' LineStyle --
 expect 0 $'text:  2.5\narray: double 1x1 \\[2.5\\]' norvix.graphics.datatype.ZLocation 2.5
 expect 1 "NORVIX:datatypes:InvalidEnumValue: 'wavy' is not a valid value*" LineStyle wavy

@@ -30,8 +30,8 @@ const char* vectorWidth() {
 }  // namespace
 
 std::string processorText() {
-    return modelName() + ", " + std::to_string(std::thread::hardware_concurrency()) + " cores, " +
-           vectorWidth();
+    return modelName() + ", " + std::to_string(std::thread::hardware_concurrency()) +
+           " logical processors, " + vectorWidth();
 }
 
 }  // namespace vybench

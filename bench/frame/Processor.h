@@ -5,7 +5,8 @@
 namespace vybench {
 
 /// The processor the figures were taken on, and the widest vectors that the library's scans use on
-/// it, which the rows that scan depend on: "AMD EPYC, 15 cores, vectors of 256 bits (AVX2)".
+/// it, which the rows that scan depend on: "AMD EPYC, 15 logical processors, vectors of
+/// 256 bits (AVX2)".
 std::string processorText();
 
 }  // namespace vybench
