@@ -1,6 +1,16 @@
 include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
 
+# The first install rule, as host/ makes none and the folders added later come after it: nothing
+# is written into the checkout, nor from a build that lacks a file.
+install(CODE "
+  set(VY_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\")
+  set(VY_BUILD_DIR \"${PROJECT_BINARY_DIR}\")
+  set(VY_BUILT_FILES \"$<TARGET_FILE:vydatatypes>;$<TARGET_LINKER_FILE:vydatatypes>;$<TARGET_FILE:vyhost>;$<TARGET_LINKER_FILE:vyhost>;$<TARGET_PROPERTY:vyhost_jar,JAR_FILE>\")
+  set(VY_BUILD_FIRST \"cmake --build ${PROJECT_BINARY_DIR} --target vydatatypes vyhost vyhost_jar\")
+  include(\"${CMAKE_CURRENT_LIST_DIR}/InstallCheck.cmake\")"
+  ALL_COMPONENTS)
+
 set_target_properties(vyhost PROPERTIES EXPORT_NAME host)
 set_target_properties(vydatatypes PROPERTIES INSTALL_RPATH $ORIGIN)
 
