@@ -21,6 +21,21 @@ stop_for_root() {
     exit 1
 }
 
+# quietly LOG WHAT COMMAND...: says in one line what is being done, and runs the command with all
+# its output kept in build/setup/LOG.log, which is shown only when the command fails. `set -e` does
+# not hold within the command, which must stop at its first failure by itself.
+quietly() {
+    local log=build/setup/$1.log what=$2 status=0
+    shift 2
+    mkdir -p build/setup
+    echo "$what (its output: $log)" >&2
+    "$@" >"$log" 2>&1 || status=$?
+    ((status)) || return 0
+    cat "$log" >&2
+    echo "Failed, with status $status: $what. Its output is above and in $log." >&2
+    return "$status"
+}
+
 # need PACKAGE...: installs those of the Debian packages that are missing, as root or with sudo.
 # When neither can, names them and the command that installs them, and stops.
 need() {
@@ -31,13 +46,16 @@ need() {
     done
     ((${#missing[@]})) || return 0
     if can_be_root; then
-        as_root apt-get update -qq >&2 &&
-            as_root env DEBIAN_FRONTEND=noninteractive \
-                apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 &&
-            return 0
+        quietly apt "Installing the Debian packages that scripts/${0##*/} needs: ${missing[*]}" \
+            install_packages "${missing[@]}" && return 0
     fi
     stop_for_root "These Debian packages are missing: ${missing[*]}" "Install them" \
         "apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+}
+
+install_packages() {
+    as_root apt-get update -qq &&
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"
 }
 
 need_to_build() {
