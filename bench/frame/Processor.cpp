@@ -4,6 +4,8 @@
 #include <string_view>
 #include <thread>
 
+#include "array/WideVectors.h"
+
 namespace vybench {
 namespace {
 
@@ -18,12 +20,11 @@ std::string modelName() {
     return "an unnamed processor";
 }
 
-/// As the library chooses its scans: AVX-512 where its foundation is, else AVX2, else SSE2.
 const char* vectorWidth() {
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx2"))
-        return "vectors of 512 bits (AVX-512)";
-    if (__builtin_cpu_supports("avx2")) return "vectors of 256 bits (AVX2)";
+    using namespace graphics::datatype;
+    const std::size_t bytes = vectorBytes();
+    if (bytes >= widestBytes) return "vectors of 512 bits (AVX-512)";
+    if (bytes >= wideBytes) return "vectors of 256 bits (AVX2)";
     return "vectors of 128 bits (SSE2)";
 }
 

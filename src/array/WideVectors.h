@@ -12,8 +12,8 @@ namespace graphics::datatype {
 /// The bytes of the widest vectors that the scans use: 64 where the processor and the system
 /// support the foundation of AVX-512 and AVX2, 32 where they support AVX2, and otherwise the 16 of
 /// every 64-bit processor; never more than a test allows.
-/// Asked of the processor once.
-std::size_t vectorBytes();
+/// Asked of the processor once. Exported for the benchmarks, which report it.
+VYDATATYPES_API std::size_t vectorBytes();
 
 /// For tests, which compare the answers of every width: the scans use vectors of no more than
 /// `bytes`, 16 at least.

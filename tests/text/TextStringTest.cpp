@@ -172,7 +172,12 @@ TEST(UINumericOrString, NormalisesWithoutSplitting) {
 /// merely holds a line feed's byte does not.
 TEST(NumericOrString, FindsALineFeedAnywhereInALongText) {
     const Type type("NumericOrString");
-    for (const std::size_t at : {0, 31, 32, 63, 70, 79}) {
+    // The text is read 32 characters a round, in four vectors of 8, and what is left one by one.
+    // The first and last characters of each vector of the first round show a vector read from the
+    // wrong place; one character of each vector of the second round, a vector whose place does
+    // not move on with the round; the ends of the 16 left, where their reading starts and stops.
+    constexpr std::size_t feeds[] = {0, 7, 8, 15, 16, 23, 24, 31, 36, 44, 52, 60, 64, 79};
+    for (const std::size_t at : feeds) {
         std::string text(80, 'x');
         text[at] = '\n';
         EXPECT_TRUE(type.arrayToArray(chars(text)).starts_with("cell 2x1")) << at;
