@@ -1,10 +1,12 @@
 #include "support/Types.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "vydatatypes/Module.h"
+#include "vydatatypes/core/TypedEnumStringType.h"
 #include "vyhost/foundation/Memory.h"
 #include "vyhost/objects/Package.h"
 #include "vyhost/objects/Repository.h"
@@ -90,6 +92,18 @@ std::vector<std::string> Type::possibleValues() const {
     for (auto values = type_->getPossibleValues(); values.hasMoreElements();)
         texts.push_back(toText(values.nextElement()));
     return texts;
+}
+
+std::vector<std::string> Type::hiddenKeywords() const {
+    std::vector<std::string> hidden;
+    const auto* keywords = dynamic_cast<const graphics::datatype::VYTypedEnumStringType*>(type_);
+    if (!keywords) return hidden;
+    for (const std::string& keyword : keywords->getEnumStrings()) {
+        if (keywords->getEnumVisibility(keyword.c_str()) != ovos::EnumerationStatus::Visible &&
+            std::find(hidden.begin(), hidden.end(), keyword) == hidden.end())
+            hidden.push_back(keyword);
+    }
+    return hidden;
 }
 
 void expectArrays(const Type& type, const std::vector<ArrayCase>& cases) {
