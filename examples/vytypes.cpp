@@ -86,17 +86,10 @@ bool takesNumbers(const OvoDataType& type) {
     return false;
 }
 
-/// Of a keyword type, the keywords of its rows that are accepted but not offered, each once.
+/// Of a keyword type, the keywords that are accepted but not offered; of any other type, none.
 std::vector<std::string> hiddenKeywords(const OvoDataType& type) {
-    std::vector<std::string> hidden;
     const auto* keywords = dynamic_cast<const graphics::datatype::VYTypedEnumStringType*>(&type);
-    if (!keywords) return hidden;
-    for (const std::string& keyword : keywords->getEnumStrings()) {
-        if (keywords->getEnumVisibility(keyword.c_str()) != ovos::EnumerationStatus::Visible &&
-            std::find(hidden.begin(), hidden.end(), keyword) == hidden.end())
-            hidden.push_back(keyword);
-    }
-    return hidden;
+    return keywords ? graphics::datatype::getHiddenKeywords(*keywords) : std::vector<std::string>();
 }
 
 void listTypes() {

@@ -1,6 +1,5 @@
 #include "support/Types.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -95,15 +94,8 @@ std::vector<std::string> Type::possibleValues() const {
 }
 
 std::vector<std::string> Type::hiddenKeywords() const {
-    std::vector<std::string> hidden;
     const auto* keywords = dynamic_cast<const graphics::datatype::VYTypedEnumStringType*>(type_);
-    if (!keywords) return hidden;
-    for (const std::string& keyword : keywords->getEnumStrings()) {
-        if (keywords->getEnumVisibility(keyword.c_str()) != ovos::EnumerationStatus::Visible &&
-            std::find(hidden.begin(), hidden.end(), keyword) == hidden.end())
-            hidden.push_back(keyword);
-    }
-    return hidden;
+    return keywords ? graphics::datatype::getHiddenKeywords(*keywords) : std::vector<std::string>();
 }
 
 void expectArrays(const Type& type, const std::vector<ArrayCase>& cases) {
