@@ -16,6 +16,9 @@ expect() {
 }
 
 expect 0 $'*\nLineStyle *default: -  possible: - | -- | : | -. | none\n*'
+# A keyword type's hidden keywords, apart from the possible values; a hidden default among them.
+expect 0 $'*\nFontWeight *default: light  possible: normal | bold  also accepted: light | demi\n*'
+expect 0 $'*\nMeshStyle *default: none  possible: both | row | column  also accepted: none\n*'
 # Of a type that takes numbers, its keywords alone, and named so.
 expect 0 $'*\nZLocation *default: 0  keywords beside numbers: zmin | zmax'
 expect 0 $'*\nMaxRenderedResolution *default: none  keywords beside numbers: none\n*'

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "vydatatypes/Module.h"
+#include "vydatatypes/core/TypedEnumStringType.h"
 #include "vyhost/foundation/Memory.h"
 #include "vyhost/objects/Package.h"
 #include "vyhost/objects/Repository.h"
@@ -90,6 +91,11 @@ std::vector<std::string> Type::possibleValues() const {
     for (auto values = type_->getPossibleValues(); values.hasMoreElements();)
         texts.push_back(toText(values.nextElement()));
     return texts;
+}
+
+std::vector<std::string> Type::hiddenKeywords() const {
+    const auto* keywords = dynamic_cast<const graphics::datatype::VYTypedEnumStringType*>(type_);
+    return keywords ? graphics::datatype::getHiddenKeywords(*keywords) : std::vector<std::string>();
 }
 
 void expectArrays(const Type& type, const std::vector<ArrayCase>& cases) {

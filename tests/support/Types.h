@@ -46,6 +46,9 @@ public:
 
     /// The text of each.
     std::vector<std::string> possibleValues() const;
+    /// Of a keyword type, the keywords that are accepted but not offered, in the order of their
+    /// rows, each once; of any other type, none.
+    std::vector<std::string> hiddenKeywords() const;
 
 private:
     const ovos::OvoDataType* type_;
