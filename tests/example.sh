@@ -6,10 +6,14 @@ failures=0
 
 # expect STATUS PATTERN ARGUMENT...: a success must print to standard output, a failure to standard error.
 expect() {
-    local status=$1 pattern=$2 output
+    local status=$1 pattern=$2 output got
     shift 2
     if ((status == 0)); then output=$("$program" "$@" 2>/dev/null); else output=$("$program" "$@" 2>&1 >/dev/null); fi
-    if [[ $? != "$status" || $output != $pattern ]]; then
+    got=$?
+    # The list keeps the end of its last line, so that a line's pattern, ending in \n*, matches it
+    # wherever it stands.
+    (($#)) || output+=$'\n'
+    if [[ $got != "$status" || $output != $pattern ]]; then
         echo "vytypes $*: expected status $status and '$pattern', got: $output"
         ((++failures))
     fi
@@ -20,7 +24,7 @@ expect 0 $'*\nLineStyle *default: -  possible: - | -- | : | -. | none\n*'
 expect 0 $'*\nFontWeight *default: light  possible: normal | bold  also accepted: light | demi\n*'
 expect 0 $'*\nMeshStyle *default: none  possible: both | row | column  also accepted: none\n*'
 # Of a type that takes numbers, its keywords alone, and named so.
-expect 0 $'*\nZLocation *default: 0  keywords beside numbers: zmin | zmax'
+expect 0 $'*\nZLocation *default: 0  keywords beside numbers: zmin | zmax\n*'
 expect 0 $'*\nMaxRenderedResolution *default: none  keywords beside numbers: none\n*'
 expect 0 $'*\nMarkerColor *default: \\[ 0 0 0 \\]  keywords beside numbers: none | flat | auto\n*'
 expect 0 $'text:  --\narray: char 1x2 \'--\'' LineStyle --
