@@ -62,7 +62,8 @@ TEST(TypesTable, ListsEveryTypeAsTheRegistryHasIt) {
     std::ostringstream table;
     table << "# Types\n\nEvery registered type, in its order of registration: its default value "
              "and what it accepts (for a type without a list of keywords, the message with which "
-             "it refuses a structure). Written by tests/sweep/TypesTableTest.cpp.\n\n"
+             "it refuses a structure). Written by tests/sweep/TypesTableTest.cpp: "
+             "`VY_WRITE_TYPES_TABLE=1 build/release/bin/sweep_test` writes it anew.\n\n"
              "| type | default | accepts |\n|---|---|---|\n";
     for (const Type& type : Type::all()) {
         table << "| " << type->getName() << " | " << cellText(defaultOf(type)) << " | "
