@@ -1,5 +1,5 @@
 # Run by `cmake --install` ahead of every file that it writes (cmake/Install.cmake). Stops, having
-# written nothing, when the destination is the checkout or lies inside it, where the build would
+# written nothing, when the destination is the checkout or lies inside it, where the build could
 # take the installed headers for its own and the format check would read them; or when the build
 # lacks a file that the install copies.
 #   VY_SOURCE_DIR   the checkout
@@ -25,8 +25,8 @@ vy_resolved("${VY_SOURCE_DIR}" checkout)
 cmake_path(IS_PREFIX checkout "${destination}" NORMALIZE inside)
 if(inside)
   message(FATAL_ERROR
-    "Not installing into ${destination}: it is the checkout ${checkout}, or lies inside it, and "
-    "the build would take the headers installed there for its own. Choose a prefix outside the "
+    "Not installing into ${destination}: it is the checkout ${checkout}, or lies inside it, where "
+    "the build could take the headers installed there for its own. Choose a prefix outside the "
     "checkout, such as \"$ENV{HOME}/.local/vydatatypes\".")
 endif()
 

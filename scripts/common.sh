@@ -48,6 +48,8 @@ need() {
     if can_be_root; then
         quietly apt "Installing the Debian packages that scripts/${0##*/} needs: ${missing[*]}" \
             install_packages "${missing[@]}" && return 0
+        # Root has done what it can, and its log says why that failed; where sudo failed, su may do.
+        ((EUID != 0)) || exit 1
     fi
     stop_for_root "These Debian packages are missing: ${missing[*]}" "Install them" \
         "apt-get update && apt-get install --no-install-recommends ${missing[*]}"

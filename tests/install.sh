@@ -29,7 +29,8 @@ refused() {
 
 ln -s "$checkout" "$work/link"
 refused "it is the checkout" "$1" "$checkout" "$checkout/lib" "$checkout/share" "$checkout/include/vyhost"
-refused "it is the checkout" "$1" "$work/link/build/prefix" "$checkout/build/prefix"
+inside=build/refused-${work##*/}
+refused "it is the checkout" "$1" "$work/link/$inside" "$checkout/$inside"
 cmake -S "$checkout" -B "$work/unbuilt" -G Ninja -DVY_BUILD_TESTS=OFF >/dev/null
 refused "Build it first: cmake --build $work/unbuilt --target vydatatypes vyhost vyhost_jar" \
     "$work/unbuilt" "$work/unbuilt-prefix" "$work/unbuilt-prefix"
