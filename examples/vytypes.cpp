@@ -1,6 +1,6 @@
 // Loads vydatatypes as the host does, and works with its types through the type repository. It
 // links to the library too, for the one thing the host's interfaces do not tell: the keywords that
-// a keyword type accepts but does not offer, which its own data type lists.
+// a type accepts but does not offer, which its own data type lists.
 //   vytypes            lists the types, with their defaults and possible values, or their keywords
 //                      where they take numbers too, and the keywords that are also accepted
 //   vytypes TYPE TEXT  sets one value from text, and reads it back as text and as a host array
@@ -15,7 +15,7 @@
 
 #include <boost/core/demangle.hpp>
 
-#include "vydatatypes/core/TypedEnumStringType.h"
+#include "vydatatypes/core/HiddenKeywords.h"
 #include "vydatatypes/scalar/InvalidValueException.h"
 #include "vyhost/array/Describe.h"
 #include "vyhost/foundation/Exception.h"
@@ -86,12 +86,6 @@ bool takesNumbers(const OvoDataType& type) {
     return false;
 }
 
-/// Of a keyword type, the keywords that are accepted but not offered; of any other type, none.
-std::vector<std::string> hiddenKeywords(const OvoDataType& type) {
-    const auto* keywords = dynamic_cast<const graphics::datatype::VYTypedEnumStringType*>(&type);
-    return keywords ? graphics::datatype::getHiddenKeywords(*keywords) : std::vector<std::string>();
-}
-
 void listTypes() {
     const auto show = [](const OvoDataType& type, OvoValue value) {
         return asText(type, value, asArray(type, value));
@@ -113,7 +107,7 @@ void listTypes() {
             separator = " | ";
         }
         separator = "  also accepted: ";
-        for (const std::string& keyword : hiddenKeywords(*type)) {
+        for (const std::string& keyword : graphics::datatype::getHiddenKeywords(*type)) {
             std::cout << separator << keyword;
             separator = " | ";
         }

@@ -23,6 +23,9 @@ expect 0 $'*\nLineStyle *default: -  possible: - | -- | : | -. | none\n*'
 # A keyword type's hidden keywords, apart from the possible values; a hidden default among them.
 expect 0 $'*\nFontWeight *default: light  possible: normal | bold  also accepted: light | demi\n*'
 expect 0 $'*\nMeshStyle *default: none  possible: both | row | column  also accepted: none\n*'
+expect 0 $'*\nFontWeightArray *default: normal  possible: normal | bold  also accepted: light | demi\n*'
+# Of a styled type, not the hidden row that stands for its payload: RGBAColor's "color".
+expect 0 $'*\nRGBAColor *default: \\[ 0 0 0 \\]  also accepted: none\n*'
 # Of a type that takes numbers, its keywords alone, and named so.
 expect 0 $'*\nZLocation *default: 0  keywords beside numbers: zmin | zmax\n*'
 expect 0 $'*\nMaxRenderedResolution *default: none  keywords beside numbers: none\n*'

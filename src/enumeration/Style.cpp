@@ -35,6 +35,8 @@ std::optional<int> StyleBase::findCode(const char* name) const {
     return code ? std::optional(static_cast<int>(code->asInteger())) : std::nullopt;
 }
 
+StyledKeywords::~StyledKeywords() = default;
+
 ovos::Enumeration<ovos::OvoValue> enumerateKeywordValues(const ovos::OvoDataType& type,
                                                          const StyleBase& style) {
     const std::string typeName = std::string(VY_PACKAGE_NAME ".") + type.getName();

@@ -1,7 +1,5 @@
 #include "vydatatypes/core/TypedEnumStringType.h"
 
-#include <algorithm>
-
 #include "vydatatypes/core/PlainText.h"
 #include "vydatatypes/core/SharedErrors.h"
 
@@ -89,16 +87,6 @@ std::string getPossibleValuesText(const VYEnumerationType& table) {
 }
 
 std::string getPossibleValuesText(const Type& type) { return getPossibleValuesText(type.table()); }
-
-std::vector<std::string> getHiddenKeywords(const Type& type) {
-    std::vector<std::string> hidden;
-    for (const std::string& keyword : type.getEnumStrings()) {
-        if (type.getEnumVisibility(keyword.c_str()) != ovos::EnumerationStatus::Visible &&
-            std::find(hidden.begin(), hidden.end(), keyword) == hidden.end())
-            hidden.push_back(keyword);
-    }
-    return hidden;
-}
 
 void errorForInvalidEnumValue(const char* text, const Type& type) {
     throwInvalidEnumValue(keys::key_InvalidEnumValue(text, getPossibleValuesText(type)));

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "vydatatypes/Module.h"
-#include "vydatatypes/core/TypedEnumStringType.h"
+#include "vydatatypes/core/HiddenKeywords.h"
 #include "vyhost/foundation/Memory.h"
 #include "vyhost/objects/Package.h"
 #include "vyhost/objects/Repository.h"
@@ -94,8 +94,7 @@ std::vector<std::string> Type::possibleValues() const {
 }
 
 std::vector<std::string> Type::hiddenKeywords() const {
-    const auto* keywords = dynamic_cast<const graphics::datatype::VYTypedEnumStringType*>(type_);
-    return keywords ? graphics::datatype::getHiddenKeywords(*keywords) : std::vector<std::string>();
+    return graphics::datatype::getHiddenKeywords(*type_);
 }
 
 void expectArrays(const Type& type, const std::vector<ArrayCase>& cases) {

@@ -46,8 +46,7 @@ public:
 
     /// The text of each.
     std::vector<std::string> possibleValues() const;
-    /// Of a keyword type, the keywords that are accepted but not offered, in the order of their
-    /// rows, each once; of any other type, none.
+    /// The keywords that are accepted but not offered, as the list and docs/types.md show them.
     std::vector<std::string> hiddenKeywords() const;
 
 private:

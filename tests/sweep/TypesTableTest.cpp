@@ -41,7 +41,7 @@ std::string joined(const std::vector<std::string>& keywords) {
 }
 
 /// What the refusal of a structure says is accepted, and the keywords that are offered; of a
-/// keyword type, only its keywords, and apart from them those it accepts but does not offer.
+/// keyword type, only its keywords. Apart from them, those it accepts but does not offer.
 std::string acceptedBy(const Type& type) {
     const std::string keywords =
         type->isPossibleValuesFinite() ? joined(type.possibleValues()) : "";
@@ -52,7 +52,8 @@ std::string acceptedBy(const Type& type) {
     const std::string refusal = !error.id.empty()  ? error.text.empty() ? error.id : error.text
                                 : keywords.empty() ? "any array"
                                                    : "";
-    if (keywords.empty()) return refusal + alsoAccepted;
+    // After a refusal alone, which ends a sentence, they make one of their own.
+    if (keywords.empty()) return refusal + (hidden.empty() ? "" : " Also accepted: " + hidden);
     if (refusal.empty() || error.id.find("EnumValue") != std::string::npos)
         return "one of: " + keywords + alsoAccepted;
     return refusal + " Keywords: " + keywords + alsoAccepted;
@@ -108,8 +109,10 @@ TEST(TypesTable, ShowsOnlyWhatTheTextConversionAccepts) {
                 << type->getName() << " shows '" << keyword << "' twice";
         }
     }
-    // The rows marked hidden in include/vydatatypes/keyword/, none left out.
-    EXPECT_EQ(hiddenKeywords, 31);
+    // The rows marked hidden in include/vydatatypes/keyword/, and those of the styled types that
+    // stand for no payload (include/vydatatypes/stylelist/KeywordArrays.h, RGBAColor's "none"),
+    // none left out.
+    EXPECT_EQ(hiddenKeywords, 35);
 }
 
 }  // namespace

@@ -69,14 +69,32 @@ char* styledToText(const Value* value) {
 VYDATATYPES_API ovos::Enumeration<ovos::OvoValue> enumerateKeywordValues(
     const ovos::OvoDataType& type, const StyleBase& style);
 
+/// What a styled data type, found through the registry as an `ovos::OvoDataType`, tells of its
+/// keywords beyond its possible values.
+class VYDATATYPES_API StyledKeywords {
+public:
+    virtual ~StyledKeywords();
+    virtual const StyleBase& keywordStyle() const = 0;
+    /// The hidden row that stands for the payload, which is no keyword; none without a payload.
+    virtual std::optional<int> payloadCode() const = 0;
+};
+
 /// The data type of a value with a style: its possible values are the visible keywords.
 template <class Value, class Style = typename Value::Style>
-class StyledDataType : public ValueDataType<Value> {
+class StyledDataType : public ValueDataType<Value>, public StyledKeywords {
 public:
     const char* getPossibleValuesDescription() const override { return ""; }
     bool isPossibleValuesFinite() const override { return true; }
     ovos::Enumeration<ovos::OvoValue> getPossibleValues() const override {
         return enumerateKeywordValues(*this, Style::getInstance());
+    }
+    const StyleBase& keywordStyle() const override { return Style::getInstance(); }
+    std::optional<int> payloadCode() const override {
+        if constexpr (requires { Value::payloadStyle; }) {
+            return Value::payloadStyle;
+        } else {
+            return std::nullopt;
+        }
     }
 
 protected:

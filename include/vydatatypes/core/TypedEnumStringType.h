@@ -77,8 +77,6 @@ private:
 /// The visible keywords as the errors list them: 'a' | 'b' | 'c'.
 VYDATATYPES_API std::string getPossibleValuesText(const VYEnumerationType& table);
 VYDATATYPES_API std::string getPossibleValuesText(const VYTypedEnumStringType& type);
-/// The keywords that are accepted but not offered, in the order of their rows, each once.
-VYDATATYPES_API std::vector<std::string> getHiddenKeywords(const VYTypedEnumStringType& type);
 
 /// The text is no keyword.
 [[noreturn]] VYDATATYPES_API void errorForInvalidEnumValue(const char* text,
