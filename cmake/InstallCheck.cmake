@@ -7,17 +7,25 @@
 #   VY_BUILT_FILES  the files that the install copies from it, some perhaps twice
 #   VY_BUILD_FIRST  the command that builds them
 
-# The absolute path with its links resolved, though its last parts need not exist yet.
+# The absolute path where the system takes the path to lead, its parts need not exist yet: part by
+# part, each link is followed as soon as it is met, so that a ".." after it leaves its target.
 function(vy_resolved path out)
-  cmake_path(ABSOLUTE_PATH path NORMALIZE)
-  set(rest "")
-  while(NOT EXISTS "${path}")
-    cmake_path(GET path FILENAME name)
-    cmake_path(GET path PARENT_PATH path)
-    set(rest "/${name}${rest}")
-  endwhile()
-  file(REAL_PATH "${path}" path)
-  set(${out} "${path}${rest}" PARENT_SCOPE)
+  cmake_path(ABSOLUTE_PATH path)
+  string(REPLACE "/" ";" parts "${path}")
+  set(resolved "/")
+  foreach(part IN LISTS parts)
+    if(part STREQUAL "" OR part STREQUAL ".")
+      continue()
+    elseif(part STREQUAL "..")
+      cmake_path(GET resolved PARENT_PATH resolved)
+    else()
+      cmake_path(APPEND resolved "${part}")
+      if(EXISTS "${resolved}")
+        file(REAL_PATH "${resolved}" resolved)
+      endif()
+    endif()
+  endforeach()
+  set(${out} "${resolved}" PARENT_SCOPE)
 endfunction()
 
 vy_resolved("$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}" destination)

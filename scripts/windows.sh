@@ -42,7 +42,7 @@ prepare_windows() {
         if [[ -z $(apt-get indextargets) ]]; then
             can_be_root || stop_for_root "The lists of Debian's packages are empty." "Read them" \
                 "apt-get update"
-            quietly apt "Reading the lists of Debian's packages" as_root apt-get update -qq
+            quietly apt-lists "Reading the lists of Debian's packages" as_root apt-get update -qq
         fi
         quietly windows-dependencies \
             "Building Debian's oneTBB and GoogleTest for Windows, into build/windows-dependencies" \

@@ -5,14 +5,17 @@
 set -euo pipefail
 checkout=$(realpath "$(dirname "$0")/..")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+inside=build/refused-${work##*/}
+trap 'rm -rf "$work" "${checkout:?}/$inside"' EXIT
 
-# refused PATTERN BUILD PREFIX [WRITTEN...]: the install fails with a message that matches, and
-# writes none of the paths.
+# refused PATTERN PREFIX WRITTEN... [-- OPTION...]: an install of the build with those options
+# fails with a message that matches, and writes none of the paths.
 refused() {
-    local pattern=$1 build=$2 prefix=$3 output path
-    shift 3
-    if output=$(cmake --install "$build" --prefix "$prefix" 2>&1); then
+    local pattern=$1 prefix=$2 output path written=() options=()
+    shift 2
+    while (($#)) && [[ $1 != -- ]]; do written+=("$1") && shift; done
+    (($# == 0)) || options=("${@:2}")
+    if output=$(cmake --install "$build" --prefix "$prefix" "${options[@]}" 2>&1); then
         echo "installed into $prefix, which should have been refused"
         exit 1
     fi
@@ -22,18 +25,23 @@ refused() {
         echo "$output"
         exit 1
     fi
-    for path; do
+    for path in "${written[@]}"; do
         [[ ! -e $path ]] || { echo "the refused install wrote $path" && exit 1; }
     done
 }
 
-ln -s "$checkout" "$work/link"
-refused "it is the checkout" "$1" "$checkout" "$checkout/lib" "$checkout/share" "$checkout/include/vyhost"
-inside=build/refused-${work##*/}
-refused "it is the checkout" "$1" "$work/link/$inside" "$checkout/$inside"
-cmake -S "$checkout" -B "$work/unbuilt" -G Ninja -DVY_BUILD_TESTS=OFF >/dev/null
-refused "Build it first: cmake --build $work/unbuilt --target vydatatypes vyhost vyhost_jar" \
-    "$work/unbuilt" "$work/unbuilt-prefix" "$work/unbuilt-prefix"
+build=$1
+ln -s "$checkout/build" "$work/link"
+# Installed into the checkout itself, the files would be hard to tell from the sources: only the
+# check runs, for a component that has no files.
+refused "it is the checkout" "$checkout" "$checkout/lib" "$checkout/share" \
+    "$checkout/include/vyhost" -- --component nothing
+# Through a link, and out of its target again, which is where the system goes.
+refused "it is the checkout" "$work/link/../$inside" "$checkout/$inside"
+build=$work/unbuilt
+cmake -S "$checkout" -B "$build" -G Ninja -DVY_BUILD_TESTS=OFF >/dev/null
+refused "Build it first: cmake --build $build --target vydatatypes vyhost vyhost_jar" \
+    "$work/unbuilt-prefix" "$work/unbuilt-prefix"
 
 cmake --install "$1" --prefix "$work/elsewhere" >/dev/null
 mv "$work/elsewhere" "$work/prefix"
