@@ -7,24 +7,28 @@
 #   VY_BUILT_FILES  the files that the install copies from it, some perhaps twice
 #   VY_BUILD_FIRST  the command that builds them
 
-# The absolute path where the system takes the path to lead, its parts need not exist yet: part by
-# part, each link is followed as soon as it is met, so that a ".." after it leaves its target.
+# The absolute path where the system takes the path to lead, though its last parts need not exist
+# yet: part by part, each existing link is followed as soon as it is met, so that a ".." after it
+# leaves its target. The parts are cut at each "/" by hand, as a list would also cut them at a ";"
+# and not within "[...]", which may be part of a folder's name.
 function(vy_resolved path out)
   cmake_path(ABSOLUTE_PATH path)
-  string(REPLACE "/" ";" parts "${path}")
+  string(APPEND path "/")
   set(resolved "/")
-  foreach(part IN LISTS parts)
-    if(part STREQUAL "" OR part STREQUAL ".")
-      continue()
-    elseif(part STREQUAL "..")
+  while(NOT path STREQUAL "")
+    string(FIND "${path}" "/" slash)
+    string(SUBSTRING "${path}" 0 ${slash} part)
+    math(EXPR slash "${slash} + 1")
+    string(SUBSTRING "${path}" ${slash} -1 path)
+    if(part STREQUAL "..")
       cmake_path(GET resolved PARENT_PATH resolved)
-    else()
+    elseif(NOT part STREQUAL "" AND NOT part STREQUAL ".")
       cmake_path(APPEND resolved "${part}")
       if(EXISTS "${resolved}")
         file(REAL_PATH "${resolved}" resolved)
       endif()
     endif()
-  endforeach()
+  endwhile()
   set(${out} "${resolved}" PARENT_SCOPE)
 endfunction()
 

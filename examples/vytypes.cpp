@@ -1,6 +1,6 @@
 // Loads vydatatypes as the host does, and works with its types through the type repository. It
 // links to the library too, for the one thing the host's interfaces do not tell: the keywords that
-// a type accepts but does not offer, which its own data type lists.
+// a type accepts but does not offer, which the library reads from the type's own tables.
 //   vytypes            lists the types, with their defaults and possible values, or their keywords
 //                      where they take numbers too, and the keywords that are also accepted
 //   vytypes TYPE TEXT  sets one value from text, and reads it back as text and as a host array

@@ -31,13 +31,16 @@ refused() {
 }
 
 build=$1
-ln -s "$checkout/build" "$work/link"
+ln -s "$checkout/tests" "$work/link"
 # Installed into the checkout itself, the files would be hard to tell from the sources: only the
 # check runs, for a component that has no files.
 refused "it is the checkout" "$checkout" "$checkout/lib" "$checkout/share" \
     "$checkout/include/vyhost" -- --component nothing
 # Through a link, and out of its target again, which is where the system goes.
 refused "it is the checkout" "$work/link/../$inside" "$checkout/$inside"
+# A name that holds what a path's list of parts would read as its separator, and as "..".
+refused "it is the checkout" "$checkout/$inside/..;..;..;..;..;..;..;..;..;..;..;..;..;..;..;.." \
+    "$checkout/$inside"
 build=$work/unbuilt
 cmake -S "$checkout" -B "$build" -G Ninja -DVY_BUILD_TESTS=OFF >/dev/null
 refused "Build it first: cmake --build $build --target vydatatypes vyhost vyhost_jar" \

@@ -75,7 +75,8 @@ class VYDATATYPES_API StyledKeywords {
 public:
     virtual ~StyledKeywords();
     virtual const StyleBase& keywordStyle() const = 0;
-    /// The hidden row that stands for the payload, which is no keyword; none without a payload.
+    /// The code of the row that stands for the payload, which is no keyword to write; none without
+    /// a payload.
     virtual std::optional<int> payloadCode() const = 0;
 };
 
